@@ -1,0 +1,24 @@
+#include "dictionary/DictionaryReader.h"
+
+#include "dictionary/WordSort.h"
+
+namespace zub {
+
+void DropUnfinishedEntry(std::string& text) {
+  const std::size_t cut = text.find_last_of(",\r\n");
+  text.resize(cut == std::string::npos ? 0 : cut + 1);
+}
+
+WordFileStatus LoadWordFile(const std::filesystem::path& path, std::size_t minLen, WordList& words, WordHashTable& table) {
+  std::string text;
+  const ReadStatus status = readWholeFile(path, text);
+  if (status == ReadStatus::OpenFailed) return WordFileStatus::Missing;
+  if (status == ReadStatus::ReadFailed) DropUnfinishedEntry(text);
+  ReadDictionaryText(std::move(text), minLen, words, [] {});
+  if (words.empty()) return WordFileStatus::Empty;
+  mdlArray::SortDezez(words);
+  mdlArray::BuildWordHash(words, table);
+  return WordFileStatus::Loaded;
+}
+
+}  // namespace zub

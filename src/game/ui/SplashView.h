@@ -1,0 +1,31 @@
+#pragma once
+#include <QLabel>
+#include <QSvgRenderer>
+#include <QWidget>
+#include <array>
+
+#include "game/FrmSplash.h"
+
+namespace zub {
+
+// Draws the start-up window's model: background, flying title letters, loading and version text.
+class SplashView : public QWidget {
+ public:
+  explicit SplashView(FrmSplash& model, QWidget* parent = nullptr);
+  void sync();
+
+  QLabel* letter(int i) const { return letters_[static_cast<std::size_t>(i)]; }
+  QLabel* loadingLabel() const { return loading_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  FrmSplash& model_;
+  QSvgRenderer background_;
+  std::array<QLabel*, 9> letters_{};
+  QLabel* loading_;
+  QLabel* version_;
+};
+
+}  // namespace zub

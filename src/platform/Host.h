@@ -1,0 +1,37 @@
+#pragma once
+// Everything the game's rules need from the desktop: letting events run, clocks, message boxes
+// and the end of the program. The application implements it with Qt; tests with a script.
+#include <string>
+
+namespace zub {
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+// The title a message box shows when it is given none of its own.
+inline constexpr const char* kAppTitle = "Zub!words";
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Lets every pending window event run once (keys, clicks, timer ticks, repaints).
+  virtual void doEvents() = 0;
+  // As doEvents, and may idle until an event arrives, for at most maxSeconds.
+  virtual void doEventsIdle(double maxSeconds) = 0;
+
+  // Seconds on a clock that never restarts (for measuring waits).
+  virtual double monotonicSeconds() = 0;
+  // Seconds since midnight, with fractions.
+  virtual double timeOfDay() = 0;
+
+  // A message box; text and title are UTF-8 and always shown as plain text.
+  virtual MsgResult messageBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
+                               MsgIcon icon = MsgIcon::None, const std::string& title = kAppTitle) = 0;
+
+  // Ends the program once the current handler returns; nothing else runs after it.
+  virtual void endProgram() = 0;
+};
+
+}  // namespace zub

@@ -1,0 +1,26 @@
+#pragma once
+// The pseudo-random generator behind every random draw of the game: draws in [0, 1).
+#include <cstdint>
+#include <random>
+
+namespace zub {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual float next() = 0;
+  virtual void seed(double seconds) = 0;
+};
+
+class ClockSeededRandom final : public RandomSource {
+ public:
+  float next() override {
+    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);  // 24 bits: exactly below 1
+  }
+  void seed(double seconds) override { engine_.seed(static_cast<std::uint32_t>(seconds * 1000.0)); }
+
+ private:
+  std::mt19937 engine_{5489u};
+};
+
+}  // namespace zub

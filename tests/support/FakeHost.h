@@ -1,0 +1,80 @@
+#pragma once
+// A scripted desktop for tests: clocks that move only when events run, queued events that fire
+// inside the game's waits, recorded message boxes with pre-set answers.
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Host.h"
+#include "platform/RandomSource.h"
+
+namespace zub::test {
+
+class FakeHost : public Host {
+ public:
+  struct Message {
+    std::string text;
+    MsgButtons buttons;
+    MsgIcon icon;
+    std::string title;
+  };
+
+  void doEvents() override {
+    ++eventPasses;
+    advance(step);
+    std::deque<std::function<void()>> due;
+    due.swap(queued);
+    for (auto& e : due) e();
+  }
+  void doEventsIdle(double) override { doEvents(); }
+  double monotonicSeconds() override { return monotonic; }
+  double timeOfDay() override {
+    if (clockReads) clockReads(*this);
+    return dayTime;
+  }
+  MsgResult messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
+    messages.push_back({text, buttons, icon, title});
+    if (onMessage) onMessage(messages.back());
+    if (answers.empty()) return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Yes;
+    const MsgResult r = answers.front();
+    answers.pop_front();
+    return r;
+  }
+  void endProgram() override { ++endCalls; }
+
+  void advance(double seconds) {
+    monotonic += seconds;
+    dayTime = std::fmod(dayTime + seconds, 86400.0);
+  }
+
+  double step = 0.01;  // seconds that pass in one event pass
+  double monotonic = 1000.0;
+  double dayTime = 12 * 3600.0;
+  std::function<void(FakeHost&)> clockReads;  // runs whenever the time of day is read
+  int eventPasses = 0;
+  int endCalls = 0;
+  std::deque<std::function<void()>> queued;
+  std::deque<MsgResult> answers;
+  std::vector<Message> messages;
+  std::function<void(const Message&)> onMessage;
+};
+
+// Draws from a list, then repeats the fallback.
+class ScriptedRandom : public RandomSource {
+ public:
+  float next() override {
+    if (draws.empty()) return fallback;
+    const float r = draws.front();
+    draws.pop_front();
+    return r;
+  }
+  void seed(double seconds) override { seeds.push_back(seconds); }
+
+  std::deque<float> draws;
+  float fallback = 0.0f;
+  std::vector<double> seeds;
+};
+
+}  // namespace zub::test

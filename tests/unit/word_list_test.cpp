@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dictionary/WordHash.h"
+#include "dictionary/WordSort.h"
+#include "platform/Cp1252.h"
+
+namespace zub {
+namespace {
+
+using mdlArray::BuildWordHash;
+using mdlArray::FindWord;
+using mdlArray::HashString;
+using mdlArray::SortDezez;
+
+WordList listOf(const std::vector<std::string>& words) {
+  WordList list;
+  for (const auto& w : words) list.add(cp1252::fromUtf8Lossy(w));
+  return list;
+}
+
+std::vector<std::string> contents(const WordList& list) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < list.size(); ++i) out.push_back(cp1252::toUtf8(list[i]));
+  return out;
+}
+
+TEST(HashString, WorkedValues) {
+  EXPECT_EQ(HashString("abc"), 6513248);       // &H636260
+  EXPECT_EQ(HashString("abcd"), 1684234850);   // &H64636262
+  EXPECT_EQ(HashString(""), -1);
+  // Bytes above 0x7F count as unsigned: the result stays non-negative.
+  EXPECT_GE(HashString("\xFF\xFF\xFF\xFF\xFF"), 0);
+  EXPECT_EQ(HashString("\xE9"), 0xE9 ^ 1);
+}
+
+TEST(SortDezez, OrdersByCodePoint) {
+  struct Case {
+    std::vector<std::string> in, out;
+  };
+  const std::vector<Case> cases = {
+      {{"cat"}, {"cat"}},
+      {{"e", "d", "c", "b", "a"}, {"a", "b", "c", "d", "e"}},  // five or fewer: the insertion sort alone
+      {{"abc", "ab"}, {"ab", "abc"}},
+      {{"\u00e9t\u00e9", "zebra", "apple"}, {"apple", "zebra", "\u00e9t\u00e9"}},
+      {{"b", "a", "b", "a", "b", "a", "b"}, {"a", "a", "a", "b", "b", "b", "b"}},
+      // 0x80 to 0x9F are not in code-point order as bytes: the euro sign (U+20AC) sorts last.
+      {{"a\u20ac", "a\u0161", "a\u00ff", "aa"}, {"aa", "a\u00ff", "a\u0161", "a\u20ac"}},
+      {{"abcdefghij", "abcdefgh", "abcdefghi", "abcdefgg", "abcdefghia", "abcdefgz"},
+       {"abcdefgg", "abcdefgh", "abcdefghi", "abcdefghia", "abcdefghij", "abcdefgz"}},
+  };
+  for (const auto& c : cases) {
+    WordList list = listOf(c.in);
+    SortDezez(list);
+    EXPECT_EQ(contents(list), c.out);
+  }
+}
+
+TEST(SortDezez, MatchesAReferenceSortOnLargeLists) {
+  std::mt19937 gen(7);
+  const std::string alphabet = "abcdez\xE9\x8A\x9A\xFF";
+  for (int shape = 0; shape < 4; ++shape) {
+    std::vector<std::string> words;
+    for (int i = 0; i < 3000; ++i) {
+      std::string w;
+      const int len = 1 + static_cast<int>(gen() % (shape == 3 ? 3 : 12));
+      for (int k = 0; k < len; ++k) w += alphabet[gen() % alphabet.size()];
+      words.push_back(w);
+    }
+    if (shape == 1) std::sort(words.begin(), words.end());                 // already sorted by bytes
+    if (shape == 2) std::sort(words.rbegin(), words.rend());               // reversed
+    WordList list;
+    for (const auto& w : words) list.add(w);
+    SortDezez(list);
+    std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) { return cp1252::compare(a, b) < 0; });
+    std::vector<std::string> got;
+    for (std::size_t i = 0; i < list.size(); ++i) got.emplace_back(list[i]);
+    EXPECT_EQ(got, words) << "shape " << shape;
+  }
+}
+
+TEST(WordHash, OneWordGivesFourSlots) {
+  WordList list = listOf({"zub"});
+  WordHashTable table;
+  BuildWordHash(list, table);
+  ASSERT_EQ(table.size(), 4u);
+  EXPECT_EQ(std::count(table.begin(), table.end(), kEmptySlot), 3);
+  EXPECT_EQ(FindWord(list, table, "zub"), 0);
+  EXPECT_EQ(FindWord(list, table, "zubb"), -1);
+  EXPECT_EQ(FindWord(list, table, "ZUB"), -1);  // callers lower-case first
+}
+
+TEST(WordHash, DuplicatesTakeSlotsOfTheirOwn) {
+  WordList list = listOf({"ant", "bee", "bee"});
+  SortDezez(list);
+  WordHashTable table;
+  BuildWordHash(list, table);
+  EXPECT_EQ(std::count_if(table.begin(), table.end(), [](std::int32_t s) { return s != kEmptySlot; }), 3);
+  const std::int32_t found = FindWord(list, table, "bee");
+  EXPECT_TRUE(found == 1 || found == 2);
+}
+
+TEST(WordHash, ProbesWrapFromTheLastSlotAndStopAtAnEmptyOne) {
+  // Two words whose home is the last of eight slots: the second wraps to slot 0.
+  std::vector<std::string> homeLast;
+  for (char a = 'a'; a <= 'z' && homeLast.size() < 2; ++a)
+    for (char b = 'a'; b <= 'z' && homeLast.size() < 2; ++b) {
+      const std::string w{a, b, 'x'};
+      if (HashString(w) % 8 == 7) homeLast.push_back(w);
+    }
+  ASSERT_EQ(homeLast.size(), 2u);
+  WordList list = listOf(homeLast);
+  WordHashTable table;
+  BuildWordHash(list, table);
+  EXPECT_EQ(table[7], 0);
+  EXPECT_EQ(table[0], 1);
+  EXPECT_EQ(FindWord(list, table, homeLast[1]), 1);
+  EXPECT_EQ(FindWord(list, table, "qqqqqqq"), -1);
+}
+
+TEST(WordHash, BuildsItsTableOnFirstUseAndHandlesNoWords) {
+  WordList list = listOf({"cat", "dog"});
+  WordHashTable table;
+  EXPECT_EQ(FindWord(list, table, "dog"), 1);
+  EXPECT_EQ(table.size(), 8u);
+
+  WordList none;
+  WordHashTable empty;
+  EXPECT_EQ(FindWord(none, empty, "cat"), -1);
+  EXPECT_TRUE(empty.empty());
+}
+
+TEST(WordHash, FindsEveryWordOfALargeList) {
+  WordList list;
+  for (int i = 0; i < 20000; ++i) list.add("w" + std::to_string(i * 7919));
+  SortDezez(list);
+  WordHashTable table;
+  BuildWordHash(list, table);
+  for (std::size_t i = 0; i < list.size(); ++i) ASSERT_EQ(list[static_cast<std::size_t>(FindWord(list, table, list[i]))], list[i]);
+  EXPECT_EQ(FindWord(list, table, "w1"), -1);
+}
+
+}  // namespace
+}  // namespace zub
