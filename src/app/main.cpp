@@ -5,7 +5,6 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  Q_INIT_RESOURCE(assets);
   zub::installFontSubstitutes();
   zub::GameApp game(QCoreApplication::applicationDirPath().toStdString());
   if (!game.start()) return 0;

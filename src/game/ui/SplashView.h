@@ -23,6 +23,11 @@ class SplashView : public QWidget {
  private:
   FrmSplash& model_;
   QSvgRenderer background_;
+
+ public:
+  bool hasBackground() const { return background_.isValid(); }
+
+ private:
   std::array<QLabel*, 9> letters_{};
   QLabel* loading_;
   QLabel* version_;

@@ -1,0 +1,116 @@
+#include <QMenuBar>
+#include <QtTest>
+
+#include "game/Brel.h"
+#include "game/ui/BrelView.h"
+#include "game/ui/SplashView.h"
+#include "platform/Twips.h"
+#include "platform/qt/Fonts.h"
+#include "records/SettingsFile.h"
+#include "support/FakeHost.h"
+#include "support/TempFolder.h"
+
+using namespace zub;
+
+class BrelViewTest : public QObject {
+  Q_OBJECT
+
+  struct Fixture {
+    Fixture() {
+      folder.write("eng_dict.txt", "zub\r\nzubwords\r\ncat\r\n");
+      brel.changed = [this] { view.sync(); };
+    }
+    test::TempFolder folder;
+    test::FakeHost host;
+    test::ScriptedRandom source;
+    Randomizer random{source};
+    Brel brel{host, random, folder.path()};
+    BrelView view{brel};
+  };
+
+ private slots:
+  void initTestCase() { installFontSubstitutes(); }
+
+  void menuBarHasTheFiveMenus() {
+    Fixture f;
+    QStringList titles;
+    for (QAction* a : f.view.menuBar()->actions()) titles << a->text();
+    QCOMPARE(titles, (QStringList{"&File", "&Options", "&Difficulty", "&Size", "&Info"}));
+    QCOMPARE(f.view.action(f.brel.mnuNewgame)->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(f.view.action(f.brel.mnuExit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    QCOMPARE(f.view.action(f.brel.mnuPause)->shortcut(), QKeySequence(Qt::Key_F8));
+    QCOMPARE(f.view.action(f.brel.mnuBacker)->shortcut(), QKeySequence(Qt::Key_F4));
+    QCOMPARE(f.view.action(f.brel.mnuKillMe)->text(), QString("&Zub! Kill Me!"));
+  }
+
+  void showsTheWindowOnceTheDictionaryIsIn() {
+    Fixture f;
+    QVERIFY(!f.view.isVisible());
+    f.brel.Form_Load();
+    QVERIFY(f.view.isVisible());
+    QCOMPARE(f.view.windowTitle(), QString("Zub!Dezez"));
+    QVERIFY(f.view.action(f.brel.mnuLBoard)->isChecked());
+    QVERIFY(!f.view.action(f.brel.mnuPause)->isEnabled());  // untimed games by default
+  }
+
+  void menuChoicesMoveTheCheckMarks() {
+    Fixture f;
+    f.brel.Form_Load();
+    f.view.action(f.brel.mnuHard)->trigger();
+    QCOMPARE(f.brel.settings.DiffChoice, short(3));
+    QVERIFY(f.view.action(f.brel.mnuHard)->isChecked());
+    QVERIFY(!f.view.action(f.brel.mnuEasy)->isChecked());
+    f.view.action(f.brel.mnuSBoard)->trigger();
+    QVERIFY(f.view.action(f.brel.mnuSBoard)->isChecked());
+    QVERIFY(!f.view.action(f.brel.mnuLBoard)->isChecked());
+  }
+
+  void closeBoxWritesTheSettingsAndEnds() {
+    Fixture f;
+    f.brel.Form_Load();
+    f.brel.settings.SoundChoice = 0;
+    QVERIFY(f.view.close());
+    QCOMPARE(f.host.endCalls, 1);
+    QCOMPARE(QString::fromStdString(f.folder.read(kSettingsFile)).left(3), QString("0\r\n"));
+  }
+
+  void ctrlXExits() {
+    Fixture f;
+    f.brel.Form_Load();
+    f.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.view));
+    QTest::keyClick(&f.view, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(f.host.endCalls, 1);
+    QVERIFY(f.folder.exists(kSettingsFile));
+  }
+
+  void splashDrawsTheTitleLetters() {
+    Fixture f;
+    SplashView splash(f.brel.frmSplash);
+    f.brel.frmSplash.changed = [&] { splash.sync(); };
+    QVERIFY(splash.hasBackground());
+    QCOMPARE(splash.size(), QSize(488, 303));
+    f.brel.frmSplash.Form_Load();
+    QVERIFY(splash.isVisible());
+    QVERIFY(!splash.letter(0)->isVisible());
+    f.source.draws = {0.0f, 0.0f};
+    f.brel.InitTitleAnimation();
+    f.brel.AnimateTitle(0);
+    QVERIFY(splash.letter(0)->isVisible());
+    QCOMPARE(splash.letter(0)->pos(), QPoint(twipsToPixels(-1500), twipsToPixels(-1500)));
+    f.brel.AnimateTitle(52);
+    for (int i = 0; i < 9; ++i) {
+      QCOMPARE(splash.letter(i)->text(), QString(QChar("Zub!words"[i])));
+      QCOMPARE(splash.letter(i)->textFormat(), Qt::PlainText);
+      QCOMPARE(splash.letter(i)->geometry(), QRect(twipsToPixels(i * 720 + 340), twipsToPixels(1320), 50, 50));
+    }
+    QCOMPARE(splash.loadingLabel()->text(), QString("Loading Dictionary...."));
+    QCOMPARE(splash.letter(2)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(splash.letter(4)->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+    f.brel.frmSplash.Unload();
+    QVERIFY(!splash.isVisible());
+  }
+};
+
+QTEST_MAIN(BrelViewTest)
+#include "brel_view_test.moc"
