@@ -1,0 +1,119 @@
+// Loading the English dictionary and looking words up, each beside a plain-library baseline.
+// The dictionary is build/eng_dict.txt (made by scripts/play.sh), or the file named by ZUB_DICT.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "dictionary/DictionaryReader.h"
+#include "dictionary/WordHash.h"
+
+namespace {
+
+std::string dictionaryPath() {
+  const char* env = std::getenv("ZUB_DICT");
+  return env ? env : ZUB_DEFAULT_DICT;
+}
+
+bool haveDictionary(benchmark::State& state) {
+  if (zub::fileExists(dictionaryPath())) return true;
+  state.SkipWithError(("no dictionary at " + dictionaryPath()).c_str());
+  return false;
+}
+
+void BM_LoadDezez(benchmark::State& state) {
+  if (!haveDictionary(state)) return;
+  for (auto _ : state) {
+    zub::WordList words;
+    zub::WordHashTable table;
+    zub::LoadWordFile(dictionaryPath(), 3, words, table);
+    benchmark::DoNotOptimize(table.data());
+    state.counters["words"] = static_cast<double>(words.size());
+  }
+}
+BENCHMARK(BM_LoadDezez)->Unit(benchmark::kMillisecond);
+
+// The obvious way: one std::string per word, std::sort, std::unordered_set.
+struct Baseline {
+  std::vector<std::string> words;
+  std::unordered_set<std::string> set;
+};
+
+Baseline loadBaseline(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  const std::string text = buffer.str();
+  Baseline b;
+  std::string word;
+  auto flush = [&] {
+    if (word.size() >= 3) b.words.push_back(word);
+    word.clear();
+  };
+  for (char c : text) {
+    if (c == '\r' || c == '\n' || c == ',') flush();
+    else word += zub::cp1252::toLower(c);
+  }
+  flush();
+  std::sort(b.words.begin(), b.words.end());
+  b.set.insert(b.words.begin(), b.words.end());
+  return b;
+}
+
+void BM_BaselineLoad(benchmark::State& state) {
+  if (!haveDictionary(state)) return;
+  for (auto _ : state) {
+    Baseline b = loadBaseline(dictionaryPath());
+    benchmark::DoNotOptimize(b.set.size());
+  }
+}
+BENCHMARK(BM_BaselineLoad)->Unit(benchmark::kMillisecond);
+
+// Every 50th word, and as many words that are not there (a letter changed or added).
+std::vector<std::string> queries(const zub::WordList& words) {
+  std::vector<std::string> q;
+  for (std::size_t i = 0; i < words.size(); i += 50) {
+    std::string w(words[i]);
+    q.push_back(w);
+    q.push_back(w + "qz");
+  }
+  return q;
+}
+
+void BM_FindWord(benchmark::State& state) {
+  if (!haveDictionary(state)) return;
+  zub::WordList words;
+  zub::WordHashTable table;
+  zub::LoadWordFile(dictionaryPath(), 3, words, table);
+  const auto q = queries(words);
+  std::int64_t found = 0;
+  for (auto _ : state)
+    for (const auto& w : q) found += zub::mdlArray::FindWord(words, table, w) >= 0;
+  benchmark::DoNotOptimize(found);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(q.size()));
+}
+BENCHMARK(BM_FindWord);
+
+void BM_BaselineFind(benchmark::State& state) {
+  if (!haveDictionary(state)) return;
+  zub::WordList words;
+  zub::WordHashTable table;
+  zub::LoadWordFile(dictionaryPath(), 3, words, table);
+  const auto q = queries(words);
+  const Baseline b = loadBaseline(dictionaryPath());
+  std::int64_t found = 0;
+  for (auto _ : state)
+    for (const auto& w : q) found += b.set.count(w);
+  benchmark::DoNotOptimize(found);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(q.size()));
+}
+BENCHMARK(BM_BaselineFind);
+
+}  // namespace
+
+BENCHMARK_MAIN();
