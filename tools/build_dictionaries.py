@@ -112,7 +112,9 @@ def keep(word, lang):
     word = normalise(word)
     if not word:
         return None
-    if not lang.keep_capitalised and has_capital(word):
+    # German nouns start with a capital; a capital further on marks an
+    # abbreviation or a brand (ABC, AfD, BahnCard), which is no word.
+    if has_capital(word[1:] if lang.keep_capitalised else word):
         return None
     word = word.lower()
     if len(word) < lang.min_len:
@@ -186,7 +188,9 @@ def read_lines(path, encoding):
 
 def plain_list(path, package, encoding="utf-8"):
     def load():
-        return read_lines(need_file(path, package), encoding)
+        for line in read_lines(need_file(path, package), encoding):
+            # The Irish list still carries a few ispell flags ("scoirinn/E").
+            yield line.split("/", 1)[0]
     return load
 
 
@@ -292,20 +296,26 @@ def freedict_headwords(path, package):
             yield head
 
 
-def old_english_words():
-    """The hand-written Old English list, with and without its length marks.
+def old_english_spellings(word):
+    """The spellings a scribe could have used for one listed word.
 
-    Long vowels are marked with an acute, as in the usual dictionaries; the
-    manuscripts rarely mark them, so the unmarked spelling counts too.
+    The list marks long vowels with an acute, as the usual dictionaries do;
+    the manuscripts rarely mark them, so the unmarked spelling counts too.
+    Scribes also wrote þ and ð for the same sound, either letter anywhere in
+    the word, so the spellings with only þ and with only ð count as well.
     """
+    spellings = set()
+    for form in (word, strip_marks(word)):
+        spellings.update((form, form.replace("ð", "þ"), form.replace("þ", "ð")))
+    return spellings
+
+
+def old_english_words():
+    """The hand-written Old English list in data/oe_words.txt."""
     for line in read_lines(need_file(OE_WORDS, None), "utf-8"):
         word = normalise(line.split("#", 1)[0])
-        if not word:
-            continue
-        yield word
-        plain = strip_marks(word)
-        if plain != word:
-            yield plain
+        if word:
+            yield from old_english_spellings(word)
 
 
 LANGUAGES = [
@@ -348,6 +358,7 @@ def self_test():
         (keep("café", eng), None),               # no é tile in English
         (keep("ox", eng), None),                 # too short
         (keep("Straße", ger), "straße"),         # nouns keep, lower-cased
+        (keep("ADAC", ger), None),               # abbreviation
         (keep("cóir-cheart", gael), "cóir-cheart"),  # hyphen is a tile
         (keep("b'Abhainn", gael), None),         # mutated name
         (keep("n-athair", gael), "n-athair"),
@@ -366,7 +377,8 @@ def self_test():
         (latin_spelling("pœna"), "poena"),
         (latin_spelling("Abdălōnўmus"), "Abdalonymus"),
         (keep(latin_spelling("rosā"), lat), "rosa"),
-        (strip_marks("stán"), "stan"),
+        (old_english_spellings("bróðor"),
+         {"bróðor", "bróþor", "broðor", "broþor"}),
         (encode_lines({"öl", "da", "zub"}), b"da\r\nzub\r\n\xf6l\r\n"),
     ]
     failed = 0
@@ -374,12 +386,20 @@ def self_test():
         if got != want:
             failed += 1
             print("check %d: got %r, want %r" % (number, got, want))
-    # Every tile must be one Windows-1252 byte of the same value.
+    # Every tile must be one Windows-1252 byte of the same value, and each
+    # table must hold as many distinct tiles as the board deals from.
+    sizes = {0: 26, 1: 30, 2: 26, 3: 32, 4: 35, 5: 28, 6: 29, 7: 26, 8: 30, 9: 23}
+    bad_tables = []
     for index, letters in LETTERS.items():
+        if len(set(letters)) != sizes[index] or len(letters) != sizes[index]:
+            bad_tables.append("language %d: %d tiles, want %d distinct"
+                              % (index, len(letters), sizes[index]))
         for ch in letters:
             if ch.encode("cp1252") != bytes([ord(ch)]):
-                failed += 1
-                print("language %d: tile %r is not one cp1252 byte" % (index, ch))
+                bad_tables.append("language %d: tile %r is not one cp1252 byte" % (index, ch))
+    if bad_tables:
+        failed += 1
+        print("\n".join(bad_tables))
     # The atomic writer must leave exactly the new file and nothing beside it.
     with tempfile.TemporaryDirectory() as tmp:
         target = os.path.join(tmp, "x_dict.txt")
@@ -389,7 +409,7 @@ def self_test():
             if f.read() != b"new\r\n" or os.listdir(tmp) != ["x_dict.txt"]:
                 failed += 1
                 print("atomic write left %r" % os.listdir(tmp))
-    total = len(checks) + 2
+    total = len(checks) + 2  # the tables and the atomic write
     print("%d passed, %d failed" % (total - failed, failed))
     return 0 if failed == 0 else 1
 

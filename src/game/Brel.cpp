@@ -1,205 +1,38 @@
 #include "game/Brel.h"
 
-#include "dictionary/DictionaryReader.h"
-#include "dictionary/Languages.h"
-#include "dictionary/WordSort.h"
-#include "platform/VbMath.h"
-#include "records/SettingsFile.h"
-
 namespace zub {
 
+namespace {
+Label panelLabel(const char* caption, VbColor back = kButtonFace, int backStyle = 1) {
+  Label l;
+  l.Caption = caption;
+  l.BackColor = back;
+  l.BackStyle = backStyle;
+  return l;
+}
+}  // namespace
+
 Brel::Brel(Host& host, Randomizer& random, std::filesystem::path folder)
-    : host_(host), random_(random), folder_(std::move(folder)) {}
-
-void Brel::Form_Load() {
-  frmSplash.Form_Load();
-  Visible = false;  // the splash stands alone until the dictionary is in
-  notify();
-  InitApp();
-  if (!LoadDezez(true)) return;
-  NewGame();
-}
-
-void Brel::InitApp() {
-  const SettingsRoad road = LoadSettings(folder_, settings);
-  game.BackIndex = settings.BackChoice;
-  mnuPause.Enabled = settings.TimedGame == 1;
-  if (road == SettingsRoad::Defaults) {
-    game.BoardMode = 3;
-    game.Difficulty = 1;
-  }
-  random_.Randomize(host_.timeOfDay());
-  AnimSteps = 20;
-  ColMax = 9;
-  TileStride = 13;
-  TileMax = 129;
-  game.BoardMode = settings.BoardChoice;
-  resizer();
-  ShowDifficultyChecks();
-  ShowBoardSizeChecks();
-  LastWordLen = 0;
-  game.CurPlayer = 1;
-  OnePlayerPanel();
-}
-
-bool Brel::LoadDezez(bool firsttime) {
-  if (!firsttime) {
-    Dezez.clear();
-    WordHash.clear();
-  }
-  MinWordLen = 3;
-  MaxWordLen = kMaxWordLen;
-  TitleDelay = 4;
-  const Language& language = languageOf(settings.LangIndex);
-  Caption = language.caption;
-  MinWordLen = language.minWordLen;
-  notify();
-
-  std::int16_t frame = 0;
-  if (firsttime) {
-    InitTitleAnimation();
-    AnimateTitle(frame);
-  }
-
-  std::string text;
-  const ReadStatus status = readWholeFile(folder_ / language.file, text);
-  if (status == ReadStatus::OpenFailed) {
-    MissingDictionary(language.file);
-    return false;
-  }
-  // A read that fails part-way keeps the words read so far, and the load finishes normally.
-  if (status == ReadStatus::ReadFailed) DropUnfinishedEntry(text);
-
-  double t0 = host_.timeOfDay();
-  const std::int16_t lastFrame = lastTitleFrame();
-  ReadDictionaryText(std::move(text), static_cast<std::size_t>(MinWordLen), Dezez, [&] {
-    if (!firsttime || frame >= lastFrame) return;
-    const double t = host_.timeOfDay();
-    if (t - t0 > 0.06) {
-      ++frame;
-      t0 = t;
-      AnimateTitle(frame);
-    }
-  });
-  if (Dezez.empty()) {  // no word to play with: as good as no file
-    MissingDictionary(language.file);
-    return false;
-  }
-
-  if (firsttime) {
-    AnimateTitle(lastFrame);
-    frmSplash.loading.Visible = false;
-    frmSplash.notify();
-  }
-  mdlArray::SortDezez(Dezez);
-  mdlArray::BuildWordHash(Dezez, WordHash);
-  if (firsttime) {
-    Visible = true;
-    notify();
-    frmSplash.Hide();
-    frmSplash.Unload();
-  }
-  return true;
-}
-
-void Brel::MissingDictionary(const std::string& file) {
-  host_.messageBox("You are missing the required dictionary file :" + file);
-  settings.LangIndex = 0;
-  SaveSettingsNow();
-  host_.messageBox("Please ensure that eng_dict.txt is in the same directory as the Zub!Dezez.exe and restart.");
-  Form_Unload();
-}
-
-void Brel::InitTitleAnimation() {
-  Visible = false;
-  notify();
-  TitleTargetY = 1320;
-  for (std::size_t i = 0; i < 9; ++i) {
-    TitleTargetX[i] = static_cast<std::int16_t>(i * 720 + 340);
-    TitleStartX[i] = static_cast<std::int16_t>(random_.RandomInt(8800) - 1500);
-    TitleStartY[i] = static_cast<std::int16_t>(random_.RandomInt(8900) - 1500);
-    TitleStepY[i] = static_cast<std::int16_t>(roundHalfEven(double(TitleTargetY - TitleStartY[i]) / AnimSteps));
-    TitleStepX[i] = static_cast<std::int16_t>(roundHalfEven(double(TitleTargetX[i] - TitleStartX[i]) / AnimSteps));
-  }
-}
-
-void Brel::AnimateTitle(std::int16_t frame) {
-  auto& letters = frmSplash.lblName;
-  for (std::size_t i = 0; i < letters.size(); ++i) {
-    Label& l = letters[i];
-    if (frame == 0) {
-      l.Left = TitleStartX[i];
-      l.Top = TitleStartY[i];
-      l.Visible = true;
-      continue;
-    }
-    const int step = frame >= lastTitleFrame() ? AnimSteps : frame - TitleDelay * static_cast<int>(i);
-    if (step < 0 || step > AnimSteps) continue;  // waiting, or already in place
-    if (step == AnimSteps) {
-      l.Left = TitleTargetX[i];
-      l.Top = TitleTargetY;
-    } else {
-      l.Left = TitleStartX[i] + TitleStepX[i] * step;
-      l.Top = TitleStartY[i] + TitleStepY[i] * step;
-    }
-  }
-  frmSplash.notify();
-  host_.doEvents();
-}
-
-void Brel::SaveSettingsNow() { SaveSettings(folder_, settings, game.Difficulty); }
-
-void Brel::Form_Unload() {
-  if (Unloaded) return;
-  SaveSettingsNow();
-  Unloaded = true;
-  Visible = false;
-  if (frmSplash.Loaded) frmSplash.Unload();
-  notify();
-  host_.endProgram();
-}
-
-void Brel::Form_Terminate() { Form_Unload(); }
-
-void Brel::mnuExit_Click() { Form_Unload(); }
-
-void Brel::chooseDifficulty(std::int16_t choice) {
-  settings.DiffChoice = choice;
-  ShowDifficultyChecks();
-}
-
-void Brel::chooseBoard(std::int16_t choice) {
-  settings.BoardChoice = choice;
-  ShowBoardSizeChecks();
-}
-
-void Brel::ShowBoardSizeChecks() {
-  if (settings.BoardChoice < 1 || settings.BoardChoice > 4) {
-    settings.BoardChoice = 3;
-    game.BoardMode = 3;
-  }
-  mnuSBoard.Checked = settings.BoardChoice == 1;
-  mnuMBoard.Checked = settings.BoardChoice == 2;
-  mnuLBoard.Checked = settings.BoardChoice == 3;
-  mnuDirodBoy.Checked = settings.BoardChoice == 4;
-  notify();
-}
-
-void Brel::ShowDifficultyChecks() {
-  const bool inRange = settings.DiffChoice >= 1 && settings.DiffChoice <= 4;
-  mnuEasy.Checked = !inRange || settings.DiffChoice == 1;
-  mnuMedium.Checked = inRange && settings.DiffChoice == 2;
-  mnuHard.Checked = inRange && settings.DiffChoice == 3;
-  mnuKillMe.Checked = inRange && settings.DiffChoice == 4;
-  notify();
-}
-
-// The board, the side panel and the game itself come with the board's own code.
-void Brel::resizer() {}
-void Brel::OnePlayerPanel() { game.TwoPlayer = false; }
-void Brel::NewGame() {
-  game.Difficulty = settings.DiffChoice;  // each game takes the difficulty chosen in the menu
-  notify();
+    : host_(host), random_(random), folder_(std::move(folder)) {
+  constexpr VbColor kGreen = 0x00C000;
+  endscore = panelLabel("Give Up");
+  scorelabel = panelLabel("Score:", kGreen);
+  scoreboard = panelLabel("0");
+  bonuslabel = panelLabel("Bonus:", kGreen);
+  bonuslabel.Visible = false;
+  bonuswin = panelLabel("0");
+  enter = panelLabel("Enter Word");
+  clearword = panelLabel("Clear Word");
+  txtInputWord = panelLabel("");
+  lastword = panelLabel("");
+  blahplace = panelLabel("", kButtonFace, 0);
+  Label1 = panelLabel("Last Word", kButtonFace, 0);
+  Label2 = panelLabel("Time", kButtonFace, 0);
+  timeplace = panelLabel("0:00");
+  ClickPath.fill(-1);
+  ClickPath[0] = 0;
+  SearchPath.fill(-1);
+  SearchPath[0] = 0;
 }
 
 }  // namespace zub

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's form model: start-up, the dictionary load, the menus and every road out.
+// The main window's form model: start-up and shutdown, the dictionary load, the board and its
+// layout, the letters, game set-up and the menus. Its handlers carry the window's own names.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "game/FrmSplash.h"
 #include "game/GameState.h"
 #include "game/Random.h"
+#include "game/Tile.h"
 #include "platform/Controls.h"
 #include "platform/Host.h"
 #include "records/Settings.h"
@@ -21,104 +23,144 @@ class Brel {
  public:
   Brel(Host& host, Randomizer& random, std::filesystem::path folder);
 
-  // Start-up: the splash, settings, the dictionary and the first game.
+  // --- Start-up and shutdown (BrelStartup.cpp)
   void Form_Load();
-  // Every road out of the program comes here: the settings are written, the program ends.
-  void Form_Unload();
+  void Form_Unload();  // every road out: writes the settings, ends the program
   void Form_Terminate();
   void mnuExit_Click();
+  bool LoadDezez(bool firsttime);  // false when the program is ending (no dictionary)
+  void InitTitleAnimation();
+  void AnimateTitle(std::int16_t frame);
 
-  // Reads the dictionary of LangIndex; false when the program is ending (missing file).
-  bool LoadDezez(bool firsttime);
-
+  // --- Board geometry and layout (BrelLayout.cpp)
   void resizer();
+  void LayoutBoard();
+  void LayoutPanel();
+  void PaintBackground();
+
+  // --- Letters (BrelLetters.cpp)
+  void NewLetter(std::int16_t tile);
+  void FillBoard();
+  void AddRareLetters();
+  void ColourTile(std::int16_t tile);
+
+  // --- Game set-up (BrelNewGame.cpp)
+  void NewGame();
+  void PrepareGame();
+  void initbasic();
+  void mnuNewgame_Click() { NewGame(); }
+  void ShowTime();
+  void ClearSelection();
+
+  // --- Difficulty and Size menus (BrelMenus.cpp)
   void ShowBoardSizeChecks();
   void ShowDifficultyChecks();
+  void mnuEasy_Click();
+  void mnuMedium_Click();
+  void mnuHard_Click();
+  void mnuKillMe_Click();
+  void mnuSBoard_Click();
+  void mnuMBoard_Click();
+  void mnuLBoard_Click();
+  void mnuDirodBoy_Click();
+
+  // --- Calls into parts of the game still to come
   void OnePlayerPanel();
-  void NewGame();
+  void PlaceBonusWord();
+  void Savegame(bool tempfirst);
+  void AB_Init();
+  void PlaySound(std::int16_t sound);
 
-  void mnuNewgame_Click() { NewGame(); }
-  void mnuEasy_Click() { chooseDifficulty(1); }
-  void mnuMedium_Click() { chooseDifficulty(2); }
-  void mnuHard_Click() { chooseDifficulty(3); }
-  void mnuKillMe_Click() { chooseDifficulty(4); }
-  void mnuSBoard_Click() { chooseBoard(1); }
-  void mnuMBoard_Click() { chooseBoard(2); }
-  void mnuLBoard_Click() { chooseBoard(3); }
-  void mnuDirodBoy_Click() { chooseBoard(4); }
-
-  // Window
+  // --- Window
   std::string Caption;
   bool Visible = false;
   bool Unloaded = false;
+  int Width = 4875;  // outer size, twips
+  int Height = 6500;
 
-  // File menu
+  // --- Menus
   MenuItem mnuNewgame{"&New Game", "F2"};
   MenuItem mnuRestart{"&StartOver", ""};
   MenuItem mnuSaveGame{"&Save Game", ""};
   MenuItem mnuLoadGame{"&Load Game", ""};
   MenuItem mnuExit{"&Exit", "Ctrl+X"};
-  // Options menu
   MenuItem mnuOpPage{"&Settings", ""};
   MenuItem mnuPause{"&Pause", "F8"};
   MenuItem mnuBacker{"&Back Up", "F4"};
-  // Difficulty menu
   MenuItem mnuEasy{"&Easy", ""};
   MenuItem mnuMedium{"&Medium", ""};
   MenuItem mnuHard{"&Hard", ""};
   MenuItem mnuKillMe{"&Zub! Kill Me!", ""};
-  // Size menu
   MenuItem mnuSBoard{"&Small", ""};
   MenuItem mnuMBoard{"&Medium", ""};
   MenuItem mnuLBoard{"&Large", ""};
   MenuItem mnuDirodBoy{"&Zub! Attack", ""};
-  // Info menu
   MenuItem mnuInstruct{"&Instructions", ""};
   MenuItem mnuHighScore{"&High Scores", ""};
   MenuItem mnuDemo{"&Demo", ""};
   MenuItem mnuAbout{"&About", ""};
 
+  // --- The board and the side panel
+  std::array<Tile, 130> Col{};
+  Label endscore, scorelabel, scoreboard, bonuslabel, bonuswin, enter, clearword, txtInputWord, lastword,
+      blahplace, Label1, Label2, timeplace;
+  const std::array<double, 3> fsize{12, 18, 21.75};  // tile font size by font step
+  Timer Timer1{false, 1000};
+  Timer timer_ab{false, 500};
+  // Set when the entry box should take the keyboard focus; the view takes it and clears it.
+  bool focusEntryBox = false;
+
+  // --- Board geometry
+  std::int16_t BoardCols = 10, BoardRows = 13, BonusTiles = 20;
+  std::int16_t BoardLeft = 0, BoardBottom = 4440;
+  std::int16_t BaseLeft = 0, BaseBottom = 4440;
+  std::int16_t TilePitch = 360, FontStep = 0;
+  std::int16_t DropCount = 5;
+  std::int16_t ColMax = 9, TileStride = 13, TileMax = 129;
+
+  // --- Letters
+  std::array<std::string, 41> Letters{};
+  std::array<std::int16_t, 4> LetterClass{};
+  std::int16_t RareCount = 0, RareMax = 0, RareMin = 0;
+
+  // --- Word entry state shared with set-up
+  std::array<std::int16_t, 36> ClickPath{};
+  std::array<std::int16_t, 36> SearchPath{};
+  std::int16_t FoundNext = 1;
+  InputLock InputLocked;
+  std::int16_t LastWordLen = 0;
+
+  // --- Shared state
   Settings settings;
   GameState game;
   FrmSplash frmSplash;
 
-  // The dictionary
+  // --- The dictionary
   WordList Dezez;
   WordHashTable WordHash;
   std::int16_t MinWordLen = 3;
   std::int16_t MaxWordLen = 35;
 
-  // Title animation
+  // --- Title animation
   std::int16_t AnimSteps = 20;
   std::int16_t TitleDelay = 4;
   std::int16_t TitleTargetY = 1320;
   std::array<std::int16_t, 9> TitleTargetX{}, TitleStartX{}, TitleStartY{}, TitleStepX{}, TitleStepY{};
   std::int16_t lastTitleFrame() const { return static_cast<std::int16_t>(TitleDelay * 8 + AnimSteps); }
 
-  // Fixed board constants
-  std::int16_t ColMax = 9;
-  std::int16_t TileStride = 13;
-  std::int16_t TileMax = 129;
-
-  std::int16_t LastWordLen = 0;
-
   const std::filesystem::path& folder() const { return folder_; }
+  Host& host() { return host_; }
 
   std::function<void()> changed;  // the view redraws
   void notify() const {
     if (changed) changed();
   }
 
-  // Exposed for the start-up window's tests.
-  void InitTitleAnimation();
-  void AnimateTitle(std::int16_t frame);
-
  private:
   void InitApp();
   void MissingDictionary(const std::string& file);
   void SaveSettingsNow();
-  void chooseDifficulty(std::int16_t choice);
-  void chooseBoard(std::int16_t choice);
+  std::int16_t boardHeight() const;
 
   Host& host_;
   Randomizer& random_;

@@ -10,11 +10,21 @@ using VbColor = std::uint32_t;
 inline constexpr VbColor kButtonFace = 0x8000000F;
 inline constexpr VbColor kButtonText = 0x80000012;
 
+// A label, button or text box (a text box keeps its text in Caption).
 struct Label {
   std::string Caption;  // Windows-1252
   int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   bool Visible = true;
   VbColor ForeColor = kButtonText;
+  bool Enabled = true;
+  double FontSize = 0;  // points; 0 keeps the view's own
+  VbColor BackColor = kButtonFace;
+  int BackStyle = 1;  // 1 opaque, 0 transparent
+};
+
+struct Timer {
+  bool Enabled = false;
+  int Interval = 0;  // milliseconds
 };
 
 struct MenuItem {

@@ -30,6 +30,9 @@ class Host {
   virtual MsgResult messageBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                                MsgIcon icon = MsgIcon::None, const std::string& title = kAppTitle) = 0;
 
+  // Plays sound number 0 to 9 without waiting for it.
+  virtual void playSound(int soundNumber) = 0;
+
   // Ends the program once the current handler returns; nothing else runs after it.
   virtual void endProgram() = 0;
 };

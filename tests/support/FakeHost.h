@@ -42,6 +42,7 @@ class FakeHost : public Host {
     answers.pop_front();
     return r;
   }
+  void playSound(int soundNumber) override { sounds.push_back(soundNumber); }
   void endProgram() override { ++endCalls; }
 
   void advance(double seconds) {
@@ -58,6 +59,7 @@ class FakeHost : public Host {
   std::deque<std::function<void()>> queued;
   std::deque<MsgResult> answers;
   std::vector<Message> messages;
+  std::vector<int> sounds;
   std::function<void(const Message&)> onMessage;
 };
 

@@ -39,7 +39,7 @@ TEST_F(StartUp, LoadsTheDictionaryAndShowsTheMainWindow) {
   EXPECT_TRUE(brel.mnuEasy.Checked);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(host.endCalls, 0);
-  EXPECT_EQ(source.seeds.size(), 1u);
+  EXPECT_FALSE(source.seeds.empty());  // seeded from the clock
 }
 
 TEST_F(StartUp, CaptionAndShortestWordFollowTheLanguage) {

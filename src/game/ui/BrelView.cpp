@@ -2,16 +2,52 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPainter>
 
+#include "game/ui/LabelSync.h"
+#include "platform/Twips.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/TextCodec.h"
+#include "platform/qt/VbColors.h"
 
 namespace zub {
 
-BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(model) {
-  setCentralWidget(new QWidget(this));
-  resize(760, 600);
+namespace {
+constexpr int kDemiBold = 600;
+const QString kBookman = QStringLiteral("Bookman Old Style");
+}  // namespace
 
-  QMenu* file = addMenu(QStringLiteral("&File"));
+BoardCanvas::BoardCanvas(const Brel& model, const Backgrounds& backgrounds, QWidget* parent)
+    : QWidget(parent), model_(model), backgrounds_(backgrounds) {}
+
+void BoardCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), toQColor(kButtonFace));
+  painted_ = -1;
+  if (QSvgRenderer* picture = backgrounds_.picture(model_.game.BackIndex)) {
+    // Stretched to the outer size of the window, so its right and bottom edges fall outside.
+    picture->render(&painter, QRectF(0, 0, twipsToPixels(model_.Width), twipsToPixels(model_.Height)));
+    painted_ = model_.game.BackIndex;
+  }
+}
+
+BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(model) {
+  canvas_ = new BoardCanvas(model_, backgrounds_, this);
+  setCentralWidget(canvas_);
+  for (auto& t : tiles_) {
+    t = new QLabel(canvas_);
+    t->setFrameShape(QFrame::Box);
+    t->setAlignment(Qt::AlignCenter);
+    t->setFont(gameFont(kBookman, 12, false, kDemiBold));
+    t->hide();
+  }
+  buildMenus();
+  buildPanel();
+  sync();
+}
+
+void BrelView::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   bind(file, model_.mnuNewgame, [this] { model_.mnuNewgame_Click(); });
   bind(file, model_.mnuRestart, [] {});
   bind(file, model_.mnuSaveGame, [] {});
@@ -19,61 +55,124 @@ BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(m
   file->addSeparator();
   bind(file, model_.mnuExit, [this] { model_.mnuExit_Click(); });
 
-  QMenu* options = addMenu(QStringLiteral("&Options"));
+  QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
   bind(options, model_.mnuOpPage, [] {});
   bind(options, model_.mnuPause, [] {});
   bind(options, model_.mnuBacker, [] {});
 
-  QMenu* difficulty = addMenu(QStringLiteral("&Difficulty"));
+  QMenu* difficulty = menuBar()->addMenu(QStringLiteral("&Difficulty"));
   bind(difficulty, model_.mnuEasy, [this] { model_.mnuEasy_Click(); });
   bind(difficulty, model_.mnuMedium, [this] { model_.mnuMedium_Click(); });
   bind(difficulty, model_.mnuHard, [this] { model_.mnuHard_Click(); });
   difficulty->addSeparator();
   bind(difficulty, model_.mnuKillMe, [this] { model_.mnuKillMe_Click(); });
 
-  QMenu* size = addMenu(QStringLiteral("&Size"));
+  QMenu* size = menuBar()->addMenu(QStringLiteral("&Size"));
   bind(size, model_.mnuSBoard, [this] { model_.mnuSBoard_Click(); });
   bind(size, model_.mnuMBoard, [this] { model_.mnuMBoard_Click(); });
   bind(size, model_.mnuLBoard, [this] { model_.mnuLBoard_Click(); });
   size->addSeparator();
   bind(size, model_.mnuDirodBoy, [this] { model_.mnuDirodBoy_Click(); });
 
-  QMenu* info = addMenu(QStringLiteral("&Info"));
+  QMenu* info = menuBar()->addMenu(QStringLiteral("&Info"));
   bind(info, model_.mnuInstruct, [] {});
   bind(info, model_.mnuHighScore, [] {});
   bind(info, model_.mnuDemo, [] {});
   bind(info, model_.mnuAbout, [] {});
-
-  sync();
 }
 
-QMenu* BrelView::addMenu(const QString& title) { return menuBar()->addMenu(title); }
+void BrelView::buildPanel() {
+  const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+  addButton(model_.endscore, [] {});
+  addLabel(model_.scorelabel, "Bookman Old Style", kDemiBold, false, left);
+  addLabel(model_.scoreboard, nullptr, -1, true, Qt::AlignCenter);
+  addLabel(model_.bonuslabel, "Bookman Old Style", kDemiBold, false, left);
+  addLabel(model_.bonuswin, nullptr, -1, true, Qt::AlignCenter);
+  addButton(model_.enter, [] {});
+  addButton(model_.clearword, [] {});
+  addLabel(model_.lastword, nullptr, -1, true, left);
+  QLabel* message = addLabel(model_.blahplace, nullptr, -1, false, Qt::AlignHCenter | Qt::AlignTop);
+  message->setWordWrap(true);
+  addLabel(model_.Label1, "Bookman Old Style", kDemiBold, false, left);
+  addLabel(model_.Label2, "Bookman Old Style", kDemiBold, false, Qt::AlignCenter);
+  addLabel(model_.timeplace, "Bookman Old Style", 300, true, Qt::AlignCenter);
+  entry_ = new QLineEdit(canvas_);
+}
+
+QLabel* BrelView::addLabel(const Label& model, const char* family, int weight, bool border, Qt::Alignment align) {
+  auto* l = new QLabel(canvas_);
+  if (family) l->setFont(gameFont(QString::fromLatin1(family), 9, false, weight));
+  if (border) l->setFrameShape(QFrame::Box);
+  l->setAlignment(align);
+  labels_.push_back({&model, l});
+  return l;
+}
+
+QPushButton* BrelView::addButton(const Label& model, std::function<void()> handler) {
+  auto* b = new QPushButton(canvas_);
+  b->setFont(gameFont(kBookman, 9, false, kDemiBold));
+  b->setFocusPolicy(Qt::NoFocus);
+  connect(b, &QPushButton::clicked, this, [this, handler = std::move(handler)] { handled(handler); });
+  buttons_.push_back({&model, b});
+  return b;
+}
 
 void BrelView::bind(QMenu* menu, MenuItem& item, std::function<void()> handler) {
   QAction* action = menu->addAction(QString());
   if (!item.Shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(item.Shortcut)));
-  connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
-    handler();
-    sync();
-  });
+  connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { handled(handler); });
   actions_.push_back({&item, action});
 }
 
+void BrelView::handled(const std::function<void()>& handler) {
+  handler();
+  sync();
+}
+
 QAction* BrelView::action(const MenuItem& item) const {
-  for (const Bound& b : actions_)
+  for (const BoundAction& b : actions_)
     if (b.item == &item) return b.action;
+  return nullptr;
+}
+
+QLabel* BrelView::label(const Label& control) const {
+  for (const BoundLabel& b : labels_)
+    if (b.model == &control) return b.view;
+  return nullptr;
+}
+
+QPushButton* BrelView::button(const Label& control) const {
+  for (const BoundButton& b : buttons_)
+    if (b.model == &control) return b.view;
   return nullptr;
 }
 
 void BrelView::sync() {
   setWindowTitle(fromCp1252(model_.Caption));
-  for (const Bound& b : actions_) {
+  for (const BoundAction& b : actions_) {
     b.action->setText(fromCp1252(b.item->Caption));
     b.action->setCheckable(b.item->Checked || b.action->isCheckable());
     b.action->setChecked(b.item->Checked);
     b.action->setEnabled(b.item->Enabled);
     b.action->setVisible(b.item->Visible);
   }
+  // The menu bar lies inside the outer size; the desktop's frame is drawn around it.
+  const QSize outer(twipsToPixels(model_.Width), twipsToPixels(model_.Height));
+  if (size() != outer) setFixedSize(outer);
+  for (std::size_t i = 0; i < tiles_.size(); ++i) applyTile(*tiles_[i], model_.Col[i]);
+  for (const BoundLabel& b : labels_) applyLabel(*b.view, *b.model);
+  for (const BoundButton& b : buttons_) {
+    b.view->setText(fromCp1252(b.model->Caption));
+    applyControl(*b.view, *b.model);
+  }
+  applyControl(*entry_, model_.txtInputWord);
+  const QString entryText = fromCp1252(model_.txtInputWord.Caption);
+  if (entry_->text() != entryText) entry_->setText(entryText);
+  if (model_.focusEntryBox) {
+    model_.focusEntryBox = false;
+    entry_->setFocus();
+  }
+  canvas_->update();
   if (model_.Visible != isVisible()) setVisible(model_.Visible && !model_.Unloaded);
 }
 

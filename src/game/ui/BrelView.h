@@ -1,35 +1,81 @@
 #pragma once
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "game/Brel.h"
+#include "game/ui/Backgrounds.h"
 
 namespace zub {
 
-// Draws the main window's model and forwards its menu commands and close box.
+class BoardCanvas;
+
+// Draws the main window's model (menus, background, tiles, side panel) and forwards its
+// commands, clicks and close box to the model's handlers.
 class BrelView : public QMainWindow {
  public:
   explicit BrelView(Brel& model, QWidget* parent = nullptr);
   void sync();
 
-  // The action of a menu item, for tests.
+  // For tests: the action of a menu item, a tile, the panel widgets.
   QAction* action(const MenuItem& item) const;
+  QLabel* tile(int index) const { return tiles_[static_cast<std::size_t>(index)]; }
+  QLabel* label(const Label& control) const;
+  QPushButton* button(const Label& control) const;
+  QLineEdit* entryBox() const { return entry_; }
+  BoardCanvas* canvas() const { return canvas_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct Bound {
+  struct BoundAction {
     MenuItem* item;
     QAction* action;
   };
-  QMenu* addMenu(const QString& title);
+  struct BoundLabel {
+    const Label* model;
+    QLabel* view;
+  };
+  struct BoundButton {
+    const Label* model;
+    QPushButton* view;
+  };
+  void buildMenus();
+  void buildPanel();
   void bind(QMenu* menu, MenuItem& item, std::function<void()> handler);
+  QLabel* addLabel(const Label& model, const char* family, int weight, bool border, Qt::Alignment align);
+  QPushButton* addButton(const Label& model, std::function<void()> handler);
+  void handled(const std::function<void()>& handler);
 
   Brel& model_;
-  std::vector<Bound> actions_;
+  Backgrounds backgrounds_;
+  BoardCanvas* canvas_;
+  std::array<QLabel*, 130> tiles_{};
+  QLineEdit* entry_ = nullptr;
+  std::vector<BoundAction> actions_;
+  std::vector<BoundLabel> labels_;
+  std::vector<BoundButton> buttons_;
+};
+
+// The client area: the background picture, stretched to the window's outer size.
+class BoardCanvas : public QWidget {
+ public:
+  BoardCanvas(const Brel& model, const Backgrounds& backgrounds, QWidget* parent);
+  int paintedPicture() const { return painted_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const Brel& model_;
+  const Backgrounds& backgrounds_;
+  int painted_ = -1;
 };
 
 }  // namespace zub

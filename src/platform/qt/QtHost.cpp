@@ -50,6 +50,8 @@ MsgResult QtHost::messageBox(const std::string& text, MsgButtons buttons, MsgIco
   }
 }
 
+void QtHost::playSound(int) {}  // the sound clips come with the sound table
+
 void QtHost::endProgram() {
   ended_ = true;
   for (QWidget* w : QApplication::topLevelWidgets()) w->hide();

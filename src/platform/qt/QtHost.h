@@ -14,6 +14,7 @@ class QtHost : public Host {
   double monotonicSeconds() override;
   double timeOfDay() override;
   MsgResult messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
+  void playSound(int soundNumber) override;
   void endProgram() override;
 
   bool ended() const { return ended_; }
