@@ -6,11 +6,19 @@
 #include "game/ui/SplashView.h"
 #include "platform/Twips.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/VbColors.h"
 #include "records/SettingsFile.h"
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
 
 using namespace zub;
+
+// With ZUB_SCREENSHOTS set to a folder, the tests leave pictures of the windows there.
+void saveScreenshot(QWidget& w, const std::string& name) {
+  const QByteArray dir = qgetenv("ZUB_SCREENSHOTS");
+  if (dir.isEmpty()) return;
+  w.grab().save(QString::fromLocal8Bit(dir) + "/" + QString::fromStdString(name) + ".png");
+}
 
 class BrelViewTest : public QObject {
   Q_OBJECT
@@ -82,6 +90,59 @@ class BrelViewTest : public QObject {
     QTest::keyClick(&f.view, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(f.host.endCalls, 1);
     QVERIFY(f.folder.exists(kSettingsFile));
+  }
+
+  void drawsTheBoardModel() {
+    Fixture f;
+    f.brel.Form_Load();
+    f.brel.settings.BackChoice = 3;
+    f.brel.NewGame();
+    QCOMPARE(f.view.size(), QSize(325, 433));
+    for (int i : {0, 64, 129}) {
+      const Tile& t = f.brel.Col[static_cast<std::size_t>(i)];
+      QLabel* tile = f.view.tile(i);
+      QVERIFY(tile->isVisible());
+      QCOMPARE(tile->text(), QString::fromLatin1(t.Caption.c_str()));
+      QCOMPARE(tile->palette().color(QPalette::WindowText), toQColor(t.ForeColor));
+      QCOMPARE(tile->geometry(), QRect(twipsToPixels(t.Left), twipsToPixels(t.Top), 25, 25));
+    }
+    // A tile of each class in its colour, a clicked one on light grey.
+    Tile& t = f.brel.Col[0];
+    for (auto [tag, colour] : {std::pair{"1", kButtonText}, std::pair{"2", kBlue}, std::pair{"3", kPurple}}) {
+      t.Tag = tag;
+      t.ForeColor = colour;
+      t.Caption = "\xFE";  // þ
+      t.BackColor = kClicked;
+      f.view.sync();
+      QCOMPARE(f.view.tile(0)->palette().color(QPalette::WindowText), toQColor(colour));
+      QCOMPARE(f.view.tile(0)->palette().color(QPalette::Window), QColor(224, 224, 224));
+      QCOMPARE(f.view.tile(0)->text(), QString(QChar(0xFE)));
+    }
+    f.brel.mnuSBoard_Click();
+    f.brel.NewGame();
+    f.view.sync();
+    QVERIFY(f.view.tile(0)->isVisible());
+    QVERIFY(!f.view.tile(6 * 13)->isVisible());
+    QVERIFY(!f.view.tile(7)->isVisible());
+    QCOMPARE(f.view.button(f.brel.endscore)->text(), QString("Give Up"));
+    QCOMPARE(f.view.label(f.brel.scorelabel)->text(), QString("Score:"));
+    QCOMPARE(f.view.label(f.brel.scorelabel)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    QVERIFY(!f.view.label(f.brel.bonuslabel)->isVisible());
+    (void)f.view.grab();
+    QCOMPARE(f.view.canvas()->paintedPicture(), 3);
+    saveScreenshot(f.view, "board-small");
+  }
+
+  void layoutFollowsTheFontSize() {
+    for (short font : {0, 1, 2}) {
+      Fixture f;
+      f.folder.write("zubwords.ini", "1\r\n" + std::to_string(font) + "\r\n0\r\n10\r\n30\r\n1\r\n5\r\n3\r\n1\r\n0\r\n");
+      f.brel.Form_Load();
+      QCOMPARE(f.view.size(), QSize(twipsToPixels(f.brel.Width), twipsToPixels(f.brel.Height)));
+      QCOMPARE(f.view.tile(0)->font().pointSizeF(), f.brel.fsize[static_cast<std::size_t>(font)]);
+      QVERIFY(f.view.label(f.brel.timeplace)->isVisible());
+      saveScreenshot(f.view, "board-font" + std::to_string(font));
+    }
   }
 
   void splashDrawsTheTitleLetters() {

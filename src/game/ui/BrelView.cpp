@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "game/ui/GameWidgets.h"
 #include "game/ui/LabelSync.h"
 #include "platform/Twips.h"
 #include "platform/qt/Fonts.h"
@@ -35,8 +36,7 @@ BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(m
   canvas_ = new BoardCanvas(model_, backgrounds_, this);
   setCentralWidget(canvas_);
   for (auto& t : tiles_) {
-    t = new QLabel(canvas_);
-    t->setFrameShape(QFrame::Box);
+    t = new TileLabel(canvas_);
     t->setAlignment(Qt::AlignCenter);
     t->setFont(gameFont(kBookman, 12, false, kDemiBold));
     t->hide();
@@ -109,7 +109,7 @@ QLabel* BrelView::addLabel(const Label& model, const char* family, int weight, b
 }
 
 QPushButton* BrelView::addButton(const Label& model, std::function<void()> handler) {
-  auto* b = new QPushButton(canvas_);
+  auto* b = new WrappingButton(canvas_);
   b->setFont(gameFont(kBookman, 9, false, kDemiBold));
   b->setFocusPolicy(Qt::NoFocus);
   connect(b, &QPushButton::clicked, this, [this, handler = std::move(handler)] { handled(handler); });
