@@ -85,12 +85,20 @@ std::vector<std::string> queries(const zub::WordList& words) {
   return q;
 }
 
-void BM_FindWord(benchmark::State& state) {
-  if (!haveDictionary(state)) return;
+struct Loaded {
   zub::WordList words;
   zub::WordHashTable table;
-  zub::LoadWordFile(dictionaryPath(), 3, words, table);
-  const auto q = queries(words);
+  std::vector<std::string> queries;
+  Loaded() {
+    zub::LoadWordFile(dictionaryPath(), 3, words, table);
+    queries = ::queries(words);
+  }
+};
+
+void BM_FindWord(benchmark::State& state) {
+  if (!haveDictionary(state)) return;
+  Loaded loaded;
+  auto& [words, table, q] = loaded;
   std::int64_t found = 0;
   for (auto _ : state)
     for (const auto& w : q) found += zub::mdlArray::FindWord(words, table, w) >= 0;
@@ -101,10 +109,7 @@ BENCHMARK(BM_FindWord);
 
 void BM_BaselineFind(benchmark::State& state) {
   if (!haveDictionary(state)) return;
-  zub::WordList words;
-  zub::WordHashTable table;
-  zub::LoadWordFile(dictionaryPath(), 3, words, table);
-  const auto q = queries(words);
+  const auto q = Loaded().queries;
   const Baseline b = loadBaseline(dictionaryPath());
   std::int64_t found = 0;
   for (auto _ : state)

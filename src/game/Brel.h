@@ -161,6 +161,8 @@ class Brel {
   void MissingDictionary(const std::string& file);
   void SaveSettingsNow();
   std::int16_t boardHeight() const;
+  void chooseDifficulty(std::int16_t choice);
+  void chooseBoard(std::int16_t choice);
 
   Host& host_;
   Randomizer& random_;

@@ -2,37 +2,26 @@
 
 namespace zub {
 
-void Brel::mnuEasy_Click() {
-  settings.DiffChoice = 1;
-  ShowDifficultyChecks();
-}
-void Brel::mnuMedium_Click() {
-  settings.DiffChoice = 2;
-  ShowDifficultyChecks();
-}
-void Brel::mnuHard_Click() {
-  settings.DiffChoice = 3;
-  ShowDifficultyChecks();
-}
+void Brel::mnuEasy_Click() { chooseDifficulty(1); }
+void Brel::mnuMedium_Click() { chooseDifficulty(2); }
+void Brel::mnuHard_Click() { chooseDifficulty(3); }
 void Brel::mnuKillMe_Click() {
-  settings.DiffChoice = 4;
-  ShowDifficultyChecks();
+  chooseDifficulty(4);
   PlaySound(1);
 }
-void Brel::mnuSBoard_Click() {
-  settings.BoardChoice = 1;
-  ShowBoardSizeChecks();
+void Brel::mnuSBoard_Click() { chooseBoard(1); }
+void Brel::mnuMBoard_Click() { chooseBoard(2); }
+void Brel::mnuLBoard_Click() { chooseBoard(3); }
+void Brel::mnuDirodBoy_Click() { chooseBoard(4); }
+
+// A choice acts on the next game; only the check mark moves now.
+void Brel::chooseDifficulty(std::int16_t choice) {
+  settings.DiffChoice = choice;
+  ShowDifficultyChecks();
 }
-void Brel::mnuMBoard_Click() {
-  settings.BoardChoice = 2;
-  ShowBoardSizeChecks();
-}
-void Brel::mnuLBoard_Click() {
-  settings.BoardChoice = 3;
-  ShowBoardSizeChecks();
-}
-void Brel::mnuDirodBoy_Click() {
-  settings.BoardChoice = 4;
+
+void Brel::chooseBoard(std::int16_t choice) {
+  settings.BoardChoice = choice;
   ShowBoardSizeChecks();
 }
 
