@@ -52,6 +52,46 @@ class Brel {
   void ShowTime();
   void ClearSelection();
 
+  // --- Word entry (BrelEntry.cpp)
+  void txtInputWord_KeyPress(int keyAscii);
+  // Any other edit of the entry box (a paste, a moved cursor, a replaced selection).
+  void txtInputWord_Change(const std::string& text);
+  void txtInputWord_MouseDown();
+  void Col_Click(std::int16_t index);
+  void Col_DblClick(std::int16_t index);
+  void enter_Click() { SubmitWord(); }
+  void clearword_Click() { ClearSelection(); }
+  void blahplace_Click();
+  void Form_KeyPress(int keyAscii);
+  void SubmitWord();
+  void EnterWord();
+  void ClearBadWord();
+  void PlayWordSound();
+
+  // --- Board search and scoring (BrelSearch.cpp, BrelScoring.cpp); false once the game changed
+  bool FindAndScoreWord();
+  bool SearchFrom(std::int16_t tile, std::int16_t depth);
+  void PushPathTile(std::int16_t tile, std::int16_t depth);
+  void PopPathTile(std::int16_t tile, std::int16_t depth);
+  void ClearPath();
+  bool NotInPath(std::int16_t tile) const;
+  bool TakeTile(std::int16_t tile);
+  bool BlankTile(std::int16_t tile);
+  void ComputeBonus();
+
+  // --- Removal and falling letters (BrelRemoval.cpp); false once the game changed
+  bool FinishWord();
+  bool RemoveWord();
+  void DropColumn(std::int16_t column);
+  bool FindEmptyColumn();
+  bool ShiftColumnsLeft(std::int16_t column);
+  void CheckVowels();
+
+  // --- End of game (BrelEndGame.cpp)
+  void endscore_Click();
+  // The button itself: nothing happens while a word is being handled.
+  void endscoreButton_Click();
+
   // --- Difficulty and Size menus (BrelMenus.cpp)
   void ShowBoardSizeChecks();
   void ShowDifficultyChecks();
@@ -64,12 +104,17 @@ class Brel {
   void mnuLBoard_Click();
   void mnuDirodBoy_Click();
 
-  // --- Calls into parts of the game still to come
+  // --- Sounds (BrelSound.cpp)
+  void PlaySound(std::int16_t sound);
+
+  // --- Calls into parts of the game still to come (BrelPending.cpp)
   void OnePlayerPanel();
+  void SwitchPlayer();
   void PlaceBonusWord();
   void Savegame(bool tempfirst);
   void AB_Init();
-  void PlaySound(std::int16_t sound);
+  void LogFoundWord(const std::string& word);
+  void CheckHighScore(std::int16_t score);
 
   // --- Window
   std::string Caption;
@@ -77,6 +122,7 @@ class Brel {
   bool Unloaded = false;
   int Width = 4875;  // outer size, twips
   int Height = 6500;
+  bool Minimized = false;  // set to minimise the window; the view does it and clears it
 
   // --- Menus
   MenuItem mnuNewgame{"&New Game", "F2"};
@@ -123,12 +169,29 @@ class Brel {
   std::array<std::int16_t, 4> LetterClass{};
   std::int16_t RareCount = 0, RareMax = 0, RareMin = 0;
 
-  // --- Word entry state shared with set-up
+  // --- The word in hand
   std::array<std::int16_t, 36> ClickPath{};
   std::array<std::int16_t, 36> SearchPath{};
+  std::array<std::int16_t, 36> FoundTiles{};
+  std::array<std::string, 36> InputLetters{};
   std::int16_t FoundNext = 1;
   InputLock InputLocked;
   std::int16_t LastWordLen = 0;
+  bool BadWord = false;
+  bool WordFound = false;
+  std::string InputWord;
+  std::int16_t InputLen = 0;
+  std::string SubmittedText;  // the word as submitted, for the best word
+  std::int16_t WordValue = 0;
+  std::int16_t WordScore = 0;
+  std::string BonusWord;
+  std::int16_t PassSum = 0;
+  bool AttackCleared = false;
+  bool GapFound = false;
+  std::int16_t LastUsedCol = 0;
+  std::int16_t EmptyCol = 0;
+  // Counts game set-ups and restores; a word whose game was replaced during a wait stops there.
+  std::uint32_t GameGeneration = 0;
 
   // --- Shared state
   Settings settings;
@@ -161,9 +224,15 @@ class Brel {
   void MissingDictionary(const std::string& file);
   void SaveSettingsNow();
   std::int16_t boardHeight() const;
+  // Waits and event passes that report whether the game is still the one that was in play.
+  bool waitFor(double seconds);
+  bool letEventsRun();
+  void moveSlot(std::size_t from, std::size_t to);
+  void blankSlot(std::size_t slot);
   void chooseDifficulty(std::int16_t choice);
   void chooseBoard(std::int16_t choice);
 
+  std::int16_t wordPlayer_ = 1;  // who submitted the word in hand
   Host& host_;
   Randomizer& random_;
   std::filesystem::path folder_;

@@ -27,6 +27,7 @@ void Brel::PrepareGame() {
   game.Score = 0;
   ClickPath[0] = 0;
   game.BestWordScore = 0;
+  PassSum = 0;  // a new game's first passes must not end it
   const bool timed = settings.TimedGame == 1;
   timeplace.Visible = timed;
   Label2.Visible = timed;
@@ -53,6 +54,7 @@ void Brel::initbasic() {
   bonuswin.Visible = showBonus;
   SearchPath[0] = 0;
   random_.Randomize(host_.timeOfDay());
+  ++GameGeneration;
   ClickPath[0] = 0;
   FoundNext = 1;
   game.GameOver = false;
@@ -74,10 +76,5 @@ void Brel::ShowTime() {
   timeplace.Caption = std::to_string(m) + (s < 10 ? ":0" : ":") + std::to_string(s);
 }
 
-void Brel::ClearSelection() {
-  ClickPath[0] = 0;
-  txtInputWord.Caption.clear();
-  for (Tile& t : Col) t.BackColor = kButtonFace;
-}
 
 }  // namespace zub

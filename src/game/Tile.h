@@ -24,6 +24,8 @@ struct Tile {
 
   bool isGap() const { return Caption.empty() && Tag != "0"; }
   bool isFiller() const { return Tag == "0"; }
+  // The letter's points, from its Tag.
+  int value() const { return Tag.size() == 1 && Tag[0] >= '0' && Tag[0] <= '9' ? Tag[0] - '0' : 0; }
 };
 
 }  // namespace zub

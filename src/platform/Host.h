@@ -21,6 +21,9 @@ class Host {
   // As doEvents, and may idle until an event arrives, for at most maxSeconds.
   virtual void doEventsIdle(double maxSeconds) = 0;
 
+  // Repaints the windows, then sleeps without letting any other event run.
+  virtual void pause(double seconds) = 0;
+
   // Seconds on a clock that never restarts (for measuring waits).
   virtual double monotonicSeconds() = 0;
   // Seconds since midnight, with fractions.
@@ -30,8 +33,8 @@ class Host {
   virtual MsgResult messageBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                                MsgIcon icon = MsgIcon::None, const std::string& title = kAppTitle) = 0;
 
-  // Plays sound number 0 to 9 without waiting for it.
-  virtual void playSound(int soundNumber) = 0;
+  // Starts sound number 0 to 9 (clip 0 or 1 where a sound has two) without waiting for its end.
+  virtual void playSound(int soundNumber, int clip) = 0;
 
   // Ends the program once the current handler returns; nothing else runs after it.
   virtual void endProgram() = 0;

@@ -42,7 +42,14 @@ class FakeHost : public Host {
     answers.pop_front();
     return r;
   }
-  void playSound(int soundNumber) override { sounds.push_back(soundNumber); }
+  void pause(double seconds) override {
+    ++pauses;
+    advance(seconds);
+  }
+  void playSound(int soundNumber, int clip) override {
+    sounds.push_back(soundNumber);
+    clips.push_back(clip);
+  }
   void endProgram() override { ++endCalls; }
 
   void advance(double seconds) {
@@ -60,6 +67,8 @@ class FakeHost : public Host {
   std::deque<MsgResult> answers;
   std::vector<Message> messages;
   std::vector<int> sounds;
+  std::vector<int> clips;
+  int pauses = 0;
   std::function<void(const Message&)> onMessage;
 };
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 
 #include "game/ui/GameWidgets.h"
 #include "game/ui/LabelSync.h"
@@ -35,11 +36,15 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
 BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(model) {
   canvas_ = new BoardCanvas(model_, backgrounds_, this);
   setCentralWidget(canvas_);
-  for (auto& t : tiles_) {
-    t = new TileLabel(canvas_);
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    auto* t = new TileLabel(canvas_);
     t->setAlignment(Qt::AlignCenter);
     t->setFont(gameFont(kBookman, 12, false, kDemiBold));
     t->hide();
+    const auto index = static_cast<std::int16_t>(i);
+    t->clicked = [this, index] { handled([this, index] { model_.Col_Click(index); }); };
+    t->doubleClicked = [this, index] { handled([this, index] { model_.Col_DblClick(index); }); };
+    tiles_[i] = t;
   }
   buildMenus();
   buildPanel();
@@ -83,20 +88,31 @@ void BrelView::buildMenus() {
 
 void BrelView::buildPanel() {
   const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-  addButton(model_.endscore, [] {});
+  addButton(model_.endscore, [this] { model_.endscoreButton_Click(); });
   addLabel(model_.scorelabel, "Bookman Old Style", kDemiBold, false, left);
   addLabel(model_.scoreboard, nullptr, -1, true, Qt::AlignCenter);
   addLabel(model_.bonuslabel, "Bookman Old Style", kDemiBold, false, left);
   addLabel(model_.bonuswin, nullptr, -1, true, Qt::AlignCenter);
-  addButton(model_.enter, [] {});
-  addButton(model_.clearword, [] {});
+  addButton(model_.enter, [this] { model_.enter_Click(); });
+  addButton(model_.clearword, [this] { model_.clearword_Click(); });
   addLabel(model_.lastword, nullptr, -1, true, left);
-  QLabel* message = addLabel(model_.blahplace, nullptr, -1, false, Qt::AlignHCenter | Qt::AlignTop);
+  auto* message = new ClickableLabel(canvas_);
+  message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   message->setWordWrap(true);
+  message->clicked = [this] { handled([this] { model_.blahplace_Click(); }); };
+  labels_.push_back({&model_.blahplace, message});
   addLabel(model_.Label1, "Bookman Old Style", kDemiBold, false, left);
   addLabel(model_.Label2, "Bookman Old Style", kDemiBold, false, Qt::AlignCenter);
   addLabel(model_.timeplace, "Bookman Old Style", 300, true, Qt::AlignCenter);
-  entry_ = new QLineEdit(canvas_);
+  auto* entry = new EntryBox(canvas_);
+  entry->keyPress = [this](int key) { handled([this, key] { model_.txtInputWord_KeyPress(key); }); };
+  entry->edited = [this](const QString& text) { handled([this, &text] { model_.txtInputWord_Change(toCp1252(text)); }); };
+  entry->mouseDown = [this] { handled([this] { model_.txtInputWord_MouseDown(); }); };
+  entry->escape = [this] { handled([this] { model_.Form_KeyPress(27); }); };
+  entry_ = entry;
+  // Esc reaches the window whichever control has the focus.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] { handled([this] { model_.Form_KeyPress(27); }); });
 }
 
 QLabel* BrelView::addLabel(const Label& model, const char* family, int weight, bool border, Qt::Alignment align) {
@@ -174,6 +190,10 @@ void BrelView::sync() {
   }
   canvas_->update();
   if (model_.Visible != isVisible()) setVisible(model_.Visible && !model_.Unloaded);
+  if (model_.Minimized) {
+    model_.Minimized = false;
+    showMinimized();
+  }
 }
 
 void BrelView::closeEvent(QCloseEvent* event) {

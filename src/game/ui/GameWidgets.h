@@ -1,17 +1,32 @@
 #pragma once
-// Two small widgets with the look the board's controls need.
+// Small widgets with the look and the events the main window's controls need.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace zub {
 
-// A tile: its border stays dark whatever colour its letter has.
+// A tile: its border stays dark whatever colour its letter has; reports clicks and double clicks.
 class TileLabel : public QLabel {
  public:
   explicit TileLabel(QWidget* parent) : QLabel(parent) {}
+  std::function<void()> clicked, doubleClicked;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A label that reports a click (the message line).
+class ClickableLabel : public QLabel {
+ public:
+  explicit ClickableLabel(QWidget* parent) : QLabel(parent) {}
+  std::function<void()> clicked;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // A command button whose caption wraps onto more lines when it is too wide.
@@ -21,6 +36,22 @@ class WrappingButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// The entry box. A character typed or a Backspace at the end of the text goes to keyPress as a
+// key code (the game applies it); any other edit is left to the box and reported as edited.
+class EntryBox : public QLineEdit {
+ public:
+  explicit EntryBox(QWidget* parent);
+  std::function<void(int keyAscii)> keyPress;
+  std::function<void(const QString& text)> edited;
+  std::function<void()> mouseDown;
+  std::function<void()> escape;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 };
 
 }  // namespace zub

@@ -50,7 +50,13 @@ MsgResult QtHost::messageBox(const std::string& text, MsgButtons buttons, MsgIco
   }
 }
 
-void QtHost::playSound(int) {}  // the sound clips come with the sound table
+void QtHost::pause(double seconds) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) w->repaint();
+  QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
+}
+
+void QtHost::playSound(int, int) {}  // the clips come with the sound table
 
 void QtHost::endProgram() {
   ended_ = true;

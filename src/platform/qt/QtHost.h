@@ -14,7 +14,8 @@ class QtHost : public Host {
   double monotonicSeconds() override;
   double timeOfDay() override;
   MsgResult messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
-  void playSound(int soundNumber) override;
+  void pause(double seconds) override;
+  void playSound(int soundNumber, int clip) override;
   void endProgram() override;
 
   bool ended() const { return ended_; }
