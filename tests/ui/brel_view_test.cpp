@@ -145,6 +145,59 @@ class BrelViewTest : public QObject {
     }
   }
 
+  void typingAndClickingReachTheGame() {
+    Fixture f;
+    f.brel.Form_Load();
+    // A board with c, a, t at the bottom of columns 0 to 2.
+    const char* letters = "cat";
+    for (int c = 0; c < 3; ++c) f.brel.Col[static_cast<std::size_t>(c * 13)].Caption = std::string(1, letters[c]);
+    f.view.sync();
+    f.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.view));
+    f.view.entryBox()->setFocus();
+    QTest::keyClicks(f.view.entryBox(), "ca");
+    QCOMPARE(f.brel.txtInputWord.Caption, std::string("ca"));
+    QCOMPARE(f.brel.ClickPath[0], short(2));
+    QTest::keyClick(f.view.entryBox(), Qt::Key_Backspace);
+    QCOMPARE(f.brel.txtInputWord.Caption, std::string("c"));
+    QTest::mouseClick(f.view.tile(13), Qt::LeftButton);
+    QTest::mouseClick(f.view.tile(26), Qt::LeftButton);
+    QCOMPARE(f.view.entryBox()->text(), QString("cat"));
+    QCOMPARE(f.brel.ClickPath[2], short(13));
+    QCOMPARE(f.view.tile(13)->palette().color(QPalette::Window), QColor(224, 224, 224));
+    // An edit in the middle forgets the clicked tiles from there on.
+    f.view.entryBox()->setCursorPosition(1);
+    QTest::keyClick(f.view.entryBox(), Qt::Key_O);
+    QCOMPARE(f.brel.txtInputWord.Caption, std::string("coat"));
+    QCOMPARE(f.brel.ClickPath[0], short(4));
+    QCOMPARE(f.brel.ClickPath[2], short(-1));
+    QTest::keyClick(f.view.entryBox(), Qt::Key_Return);
+    QCOMPARE(f.brel.blahplace.Caption, std::string("Not a valid word"));
+    QCOMPARE(f.view.entryBox()->text(), QString());
+    QCOMPARE(f.view.label(f.brel.blahplace)->text(), QString("Not a valid word"));
+    // Ctrl+X in the entry box is still the Exit command.
+    QTest::keyClick(f.view.entryBox(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(f.host.endCalls, 1);
+  }
+
+  void buttonsAndEscReachTheGame() {
+    Fixture f;
+    f.brel.Form_Load();
+    f.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.view));
+    QTest::mouseClick(f.view.tile(0), Qt::LeftButton);
+    QVERIFY(!f.brel.txtInputWord.Caption.empty());
+    QTest::mouseClick(f.view.button(f.brel.clearword), Qt::LeftButton);
+    QVERIFY(f.brel.txtInputWord.Caption.empty());
+    f.view.entryBox()->setFocus();
+    QTest::keyClick(f.view.entryBox(), Qt::Key_Escape);
+    QVERIFY(f.view.isMinimized() || f.view.windowState() & Qt::WindowMinimized);
+    QTest::mouseClick(f.view.button(f.brel.endscore), Qt::LeftButton);
+    QVERIFY(f.brel.game.GameOver);
+    QVERIFY(!f.view.tile(0)->isEnabled());
+    QVERIFY(!f.view.entryBox()->isEnabled());
+  }
+
   void splashDrawsTheTitleLetters() {
     Fixture f;
     SplashView splash(f.brel.frmSplash);
