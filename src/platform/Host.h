@@ -3,6 +3,8 @@
 // and the end of the program. The application implements it with Qt; tests with a script.
 #include <string>
 
+#include "platform/Form.h"
+
 namespace zub {
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -35,6 +37,12 @@ class Host {
 
   // Starts sound number 0 to 9 (clip 0 or 1 where a sound has two) without waiting for its end.
   virtual void playSound(int soundNumber, int clip) = 0;
+
+  // Shows a window model and returns once it hides or unloads; other windows take no input
+  // meanwhile, timers and repaints go on.
+  virtual void showModal(Form& form) = 0;
+  // Shows a window model and returns at once.
+  virtual void showModeless(Form& form) = 0;
 
   // Ends the program once the current handler returns; nothing else runs after it.
   virtual void endProgram() = 0;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/Host.h"
@@ -50,6 +52,31 @@ class FakeHost : public Host {
     sounds.push_back(soundNumber);
     clips.push_back(clip);
   }
+  // A modal window runs the script given for its kind (which answers it through its handlers);
+  // without one it is simply closed again.
+  void showModal(Form& form) override {
+    form.Loaded = true;
+    form.Visible = true;
+    shown.push_back(std::type_index(typeid(form)));
+    const auto script = scripts.find(std::type_index(typeid(form)));
+    if (script != scripts.end()) script->second(form);
+    if (form.Visible) form.Hide();
+  }
+  void showModeless(Form& form) override {
+    form.Loaded = true;
+    form.Visible = true;
+    shown.push_back(std::type_index(typeid(form)));
+  }
+  template <class Model>
+  void answer(std::function<void(Model&)> script) {
+    scripts[std::type_index(typeid(Model))] = [script = std::move(script)](Form& f) { script(static_cast<Model&>(f)); };
+  }
+  template <class Model>
+  int timesShown() const {
+    int n = 0;
+    for (const auto& t : shown) n += t == std::type_index(typeid(Model));
+    return n;
+  }
   void endProgram() override { ++endCalls; }
 
   void advance(double seconds) {
@@ -66,6 +93,8 @@ class FakeHost : public Host {
   std::deque<std::function<void()>> queued;
   std::deque<MsgResult> answers;
   std::vector<Message> messages;
+  std::map<std::type_index, std::function<void(Form&)>> scripts;
+  std::vector<std::type_index> shown;
   std::vector<int> sounds;
   std::vector<int> clips;
   int pauses = 0;

@@ -1,6 +1,10 @@
 #include "platform/qt/QtHost.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+
+#include "platform/qt/FormView.h"
 #include <QMessageBox>
 #include <QThread>
 #include <QTime>
@@ -57,6 +61,59 @@ void QtHost::pause(double seconds) {
 }
 
 void QtHost::playSound(int, int) {}  // the clips come with the sound table
+
+FormView* QtHost::makeView(Form& form) {
+  const auto found = views_.find(std::type_index(typeid(form)));
+  return found == views_.end() ? nullptr : found->second(form);
+}
+
+void QtHost::showModal(Form& form) {
+  form.Loaded = true;
+  form.Visible = true;
+  FormView* view = makeView(form);
+  if (!view) {
+    form.Hide();
+    return;
+  }
+  QEventLoop loop;
+  const auto previous = form.changed;
+  form.changed = [&form, &loop, view] {
+    view->sync();
+    if (!form.Visible) loop.quit();
+  };
+  view->setWindowModality(Qt::ApplicationModal);
+  view->sync();
+  view->show();
+  if (form.Visible && !ended_) loop.exec();
+  form.changed = previous;
+  delete view;
+}
+
+void QtHost::showModeless(Form& form) {
+  form.Loaded = true;
+  form.Visible = true;
+  FormView* view = viewOf(form);
+  if (!view) {
+    view = makeView(form);
+    if (!view) return;
+    modeless_[&form] = view;
+    form.changed = [this, &form, view] {
+      view->sync();
+      if (!form.Loaded) {
+        modeless_.erase(&form);
+        form.changed = nullptr;
+        view->deleteLater();
+      }
+    };
+  }
+  view->sync();
+  view->show();
+}
+
+FormView* QtHost::viewOf(const Form& form) const {
+  const auto found = modeless_.find(&form);
+  return found == modeless_.end() ? nullptr : found->second;
+}
 
 void QtHost::endProgram() {
   ended_ = true;

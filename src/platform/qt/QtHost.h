@@ -1,14 +1,29 @@
 #pragma once
 // The desktop behind the game's Host: Qt's event loop, clocks and message boxes.
 #include <QElapsedTimer>
+#include <functional>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/Host.h"
 
 namespace zub {
 
+class FormView;
+
 class QtHost : public Host {
  public:
   QtHost();
+
+  // How to build the view of each kind of window model.
+  template <class Model>
+  void registerView(std::function<FormView*(Model&)> make) {
+    views_[std::type_index(typeid(Model))] = [make = std::move(make)](Form& f) { return make(static_cast<Model&>(f)); };
+  }
+  void showModal(Form& form) override;
+  void showModeless(Form& form) override;
+  // The view of a window shown without waiting, while it is up (for tests).
+  FormView* viewOf(const Form& form) const;
   void doEvents() override;
   void doEventsIdle(double maxSeconds) override;
   double monotonicSeconds() override;
@@ -21,8 +36,12 @@ class QtHost : public Host {
   bool ended() const { return ended_; }
 
  private:
+  FormView* makeView(Form& form);
+
   QElapsedTimer clock_;
   bool ended_ = false;
+  std::unordered_map<std::type_index, std::function<FormView*(Form&)>> views_;
+  std::unordered_map<const Form*, FormView*> modeless_;
 };
 
 }  // namespace zub

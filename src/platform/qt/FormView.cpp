@@ -1,0 +1,38 @@
+#include "platform/qt/FormView.h"
+
+#include <QCloseEvent>
+
+#include "platform/Twips.h"
+#include "platform/qt/TextCodec.h"
+
+namespace zub {
+
+FormView::FormView(Form& form, QWidget* parent) : QDialog(parent), form_(form) {
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+FormView::~FormView() = default;
+
+void FormView::sync() {
+  setWindowTitle(fromCp1252(form_.Caption));
+  if (form_.Width > 0 && form_.Height > 0) {
+    const QSize size(twipsToPixels(form_.Width), twipsToPixels(form_.Height));
+    if (this->size() != size) resize(size);
+  }
+  if (!form_.Visible && isVisible()) hide();
+}
+
+void FormView::closeEvent(QCloseEvent* event) {
+  if (form_.Visible) {
+    closeBox();
+    if (form_.Visible) {  // the window refused to close
+      event->ignore();
+      return;
+    }
+  }
+  event->accept();
+}
+
+void FormView::reject() { close(); }
+
+}  // namespace zub

@@ -1,0 +1,28 @@
+#pragma once
+// The Qt side of a window model: a dialog that redraws its model and closes when the model hides.
+#include <QDialog>
+
+#include "platform/Form.h"
+
+namespace zub {
+
+class FormView : public QDialog {
+ public:
+  FormView(Form& form, QWidget* parent = nullptr);
+  ~FormView() override;
+
+  // Redraws the whole window from the model; the base puts the caption, place and visibility.
+  virtual void sync();
+  Form& form() { return form_; }
+
+ protected:
+  // The close box: by default the model unloads; windows with a Cancel road override it.
+  virtual void closeBox() { form_.Unload(); }
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;  // Esc
+
+ private:
+  Form& form_;
+};
+
+}  // namespace zub
