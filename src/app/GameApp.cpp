@@ -1,8 +1,11 @@
 #include "app/GameApp.h"
 
+#include "game/ui/PlayerNamesView.h"
+
 namespace zub {
 
 GameApp::GameApp(std::filesystem::path folder) : brel_(host_, random_, std::move(folder)) {
+  host_.registerView<FrmPlayerNames>([](FrmPlayerNames& m) { return new PlayerNamesView(m); });
   brelView_ = std::make_unique<BrelView>(brel_);
   brel_.changed = [this] { brelView_->sync(); };
   brel_.frmSplash.changed = [this] {

@@ -49,8 +49,26 @@ class Brel {
   void PrepareGame();
   void initbasic();
   void mnuNewgame_Click() { NewGame(); }
-  void ShowTime();
   void ClearSelection();
+
+  // --- Clock, timed mode and pause (BrelClock.cpp)
+  void Timer1_Timer();
+  void ShowTime();
+  void mnuPause_Click();
+  void UnPause();
+  void ApplyTimedMode();
+
+  // --- Attack mode
+  void timer_ab_Timer();
+
+  // --- Two players (BrelPlayers.cpp)
+  void TwoPlayerToggle();
+  void OnePlayerPanel();
+  void TwoPlayerPanel();
+  void SwitchPlayer();
+
+  // --- Bonus word (BrelBonusWord.cpp)
+  void PlaceBonusWord();
 
   // --- Word entry (BrelEntry.cpp)
   void txtInputWord_KeyPress(int keyAscii);
@@ -108,9 +126,6 @@ class Brel {
   void PlaySound(std::int16_t sound);
 
   // --- Calls into parts of the game still to come (BrelPending.cpp)
-  void OnePlayerPanel();
-  void SwitchPlayer();
-  void PlaceBonusWord();
   void Savegame(bool tempfirst);
   void AB_Init();
   void LogFoundWord(const std::string& word);
@@ -230,6 +245,8 @@ class Brel {
   void moveSlot(std::size_t from, std::size_t to);
   void blankSlot(std::size_t slot);
   void chooseDifficulty(std::int16_t choice);
+  bool chooseBonusWord();
+  void enableBoard(bool enabled);
   void chooseBoard(std::int16_t choice);
 
   std::int16_t wordPlayer_ = 1;  // who submitted the word in hand

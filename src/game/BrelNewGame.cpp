@@ -70,11 +70,6 @@ void Brel::initbasic() {
   RareMin = static_cast<std::int16_t>(m == 4 ? 2 * d - 1 : d * m - 1);
 }
 
-void Brel::ShowTime() {
-  const int m = game.Clock >= 0 ? game.Clock / 60 : -((-game.Clock + 59) / 60);
-  const int s = game.Clock - 60 * m;
-  timeplace.Caption = std::to_string(m) + (s < 10 ? ":0" : ":") + std::to_string(s);
-}
 
 
 }  // namespace zub

@@ -20,6 +20,7 @@ struct Label {
   double FontSize = 0;  // points; 0 keeps the view's own
   VbColor BackColor = kButtonFace;
   int BackStyle = 1;  // 1 opaque, 0 transparent
+  int BorderStyle = 0;  // 1 a single-line frame
 };
 
 struct Timer {

@@ -20,6 +20,9 @@ class Host {
 
   // Lets every pending window event run once (keys, clicks, timer ticks, repaints).
   virtual void doEvents() = 0;
+  // As doEvents, but the player's keys and clicks wait (they are delivered later, not lost):
+  // timers and repaints go on while a new board is being built.
+  virtual void doEventsNoInput() = 0;
   // As doEvents, and may idle until an event arrives, for at most maxSeconds.
   virtual void doEventsIdle(double maxSeconds) = 0;
 

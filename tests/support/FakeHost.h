@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -28,9 +29,20 @@ class FakeHost : public Host {
     advance(step);
     std::deque<std::function<void()>> due;
     due.swap(queued);
+    for (auto& e : queuedTimers) due.push_back(std::move(e));
+    queuedTimers.clear();
     for (auto& e : due) e();
   }
   void doEventsIdle(double) override { doEvents(); }
+  // Only the timer queue runs; queued input waits for the next full event pass.
+  void doEventsNoInput() override {
+    ++eventPasses;
+    ++inputHeldPasses;
+    advance(step);
+    std::deque<std::function<void()>> due;
+    due.swap(queuedTimers);
+    for (auto& e : due) e();
+  }
   double monotonicSeconds() override { return monotonic; }
   double timeOfDay() override {
     if (clockReads) clockReads(*this);
@@ -90,7 +102,9 @@ class FakeHost : public Host {
   std::function<void(FakeHost&)> clockReads;  // runs whenever the time of day is read
   int eventPasses = 0;
   int endCalls = 0;
-  std::deque<std::function<void()>> queued;
+  std::deque<std::function<void()>> queued;        // input and timers: run by doEvents
+  std::deque<std::function<void()>> queuedTimers;  // timers only: run by any event pass
+  int inputHeldPasses = 0;
   std::deque<MsgResult> answers;
   std::vector<Message> messages;
   std::map<std::type_index, std::function<void(Form&)>> scripts;
@@ -101,11 +115,11 @@ class FakeHost : public Host {
   std::function<void(const Message&)> onMessage;
 };
 
-// Draws from a list, then repeats the fallback.
+// Draws from a list, then repeats the fallback (or, when varied, draws from a fixed-seed generator).
 class ScriptedRandom : public RandomSource {
  public:
   float next() override {
-    if (draws.empty()) return fallback;
+    if (draws.empty()) return varied ? std::uniform_real_distribution<float>(0.0f, 0.99999f)(engine) : fallback;
     const float r = draws.front();
     draws.pop_front();
     return r;
@@ -114,6 +128,8 @@ class ScriptedRandom : public RandomSource {
 
   std::deque<float> draws;
   float fallback = 0.0f;
+  bool varied = false;
+  std::mt19937 engine{12345};
   std::vector<double> seeds;
 };
 

@@ -26,6 +26,7 @@ class BrelViewTest : public QObject {
   struct Fixture {
     Fixture() {
       folder.write("eng_dict.txt", "zub\r\nzubwords\r\ncat\r\n");
+      source.varied = true;
       brel.changed = [this] { view.sync(); };
     }
     test::TempFolder folder;
@@ -154,7 +155,7 @@ class BrelViewTest : public QObject {
     f.view.sync();
     f.view.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.view));
-    f.view.entryBox()->setFocus();
+    QTest::mouseClick(f.view.entryBox(), Qt::LeftButton);  // clears the bonus-word prompt
     QTest::keyClicks(f.view.entryBox(), "ca");
     QCOMPARE(f.brel.txtInputWord.Caption, std::string("ca"));
     QCOMPARE(f.brel.ClickPath[0], short(2));

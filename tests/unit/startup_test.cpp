@@ -10,7 +10,7 @@ namespace {
 
 class StartUp : public ::testing::Test {
  protected:
-  StartUp() { source.fallback = 0.5f; }
+  StartUp() { source.varied = true; }
 
   test::TempFolder folder;
   test::FakeHost host;

@@ -48,6 +48,8 @@ BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(m
   }
   buildMenus();
   buildPanel();
+  connect(&timer1_, &QTimer::timeout, this, [this] { handled([this] { model_.Timer1_Timer(); }); });
+  connect(&timerAb_, &QTimer::timeout, this, [this] { handled([this] { model_.timer_ab_Timer(); }); });
   sync();
 }
 
@@ -62,7 +64,7 @@ void BrelView::buildMenus() {
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
   bind(options, model_.mnuOpPage, [] {});
-  bind(options, model_.mnuPause, [] {});
+  bind(options, model_.mnuPause, [this] { model_.mnuPause_Click(); });
   bind(options, model_.mnuBacker, [] {});
 
   QMenu* difficulty = menuBar()->addMenu(QStringLiteral("&Difficulty"));
@@ -89,21 +91,21 @@ void BrelView::buildMenus() {
 void BrelView::buildPanel() {
   const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
   addButton(model_.endscore, [this] { model_.endscoreButton_Click(); });
-  addLabel(model_.scorelabel, "Bookman Old Style", kDemiBold, false, left);
-  addLabel(model_.scoreboard, nullptr, -1, true, Qt::AlignCenter);
-  addLabel(model_.bonuslabel, "Bookman Old Style", kDemiBold, false, left);
-  addLabel(model_.bonuswin, nullptr, -1, true, Qt::AlignCenter);
+  addLabel(model_.scorelabel, "Bookman Old Style", kDemiBold, left);
+  addLabel(model_.scoreboard, nullptr, -1, Qt::AlignCenter);
+  addLabel(model_.bonuslabel, "Bookman Old Style", kDemiBold, left);
+  addLabel(model_.bonuswin, nullptr, -1, Qt::AlignCenter);
   addButton(model_.enter, [this] { model_.enter_Click(); });
   addButton(model_.clearword, [this] { model_.clearword_Click(); });
-  addLabel(model_.lastword, nullptr, -1, true, left);
+  addLabel(model_.lastword, nullptr, -1, left);
   auto* message = new ClickableLabel(canvas_);
   message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   message->setWordWrap(true);
   message->clicked = [this] { handled([this] { model_.blahplace_Click(); }); };
   labels_.push_back({&model_.blahplace, message});
-  addLabel(model_.Label1, "Bookman Old Style", kDemiBold, false, left);
-  addLabel(model_.Label2, "Bookman Old Style", kDemiBold, false, Qt::AlignCenter);
-  addLabel(model_.timeplace, "Bookman Old Style", 300, true, Qt::AlignCenter);
+  addLabel(model_.Label1, "Bookman Old Style", kDemiBold, left);
+  addLabel(model_.Label2, "Bookman Old Style", kDemiBold, Qt::AlignCenter);
+  addLabel(model_.timeplace, "Bookman Old Style", 300, Qt::AlignCenter);
   auto* entry = new EntryBox(canvas_);
   entry->keyPress = [this](int key) { handled([this, key] { model_.txtInputWord_KeyPress(key); }); };
   entry->edited = [this](const QString& text) { handled([this, &text] { model_.txtInputWord_Change(toCp1252(text)); }); };
@@ -115,10 +117,9 @@ void BrelView::buildPanel() {
   connect(escape, &QShortcut::activated, this, [this] { handled([this] { model_.Form_KeyPress(27); }); });
 }
 
-QLabel* BrelView::addLabel(const Label& model, const char* family, int weight, bool border, Qt::Alignment align) {
+QLabel* BrelView::addLabel(const Label& model, const char* family, int weight, Qt::Alignment align) {
   auto* l = new QLabel(canvas_);
   if (family) l->setFont(gameFont(QString::fromLatin1(family), 9, false, weight));
-  if (border) l->setFrameShape(QFrame::Box);
   l->setAlignment(align);
   labels_.push_back({&model, l});
   return l;
@@ -187,6 +188,11 @@ void BrelView::sync() {
   if (model_.focusEntryBox) {
     model_.focusEntryBox = false;
     entry_->setFocus();
+  }
+  // A timer switched on again starts a fresh interval, as the model expects.
+  for (auto [timer, state] : {std::pair{&timer1_, &model_.Timer1}, std::pair{&timerAb_, &model_.timer_ab}}) {
+    if (state->Enabled && !timer->isActive()) timer->start(state->Interval);
+    if (!state->Enabled && timer->isActive()) timer->stop();
   }
   canvas_->update();
   if (model_.Visible != isVisible()) setVisible(model_.Visible && !model_.Unloaded);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <vector>
@@ -49,7 +50,7 @@ class BrelView : public QMainWindow {
   void buildMenus();
   void buildPanel();
   void bind(QMenu* menu, MenuItem& item, std::function<void()> handler);
-  QLabel* addLabel(const Label& model, const char* family, int weight, bool border, Qt::Alignment align);
+  QLabel* addLabel(const Label& model, const char* family, int weight, Qt::Alignment align);
   QPushButton* addButton(const Label& model, std::function<void()> handler);
   void handled(const std::function<void()>& handler);
 
@@ -61,6 +62,8 @@ class BrelView : public QMainWindow {
   std::vector<BoundAction> actions_;
   std::vector<BoundLabel> labels_;
   std::vector<BoundButton> buttons_;
+  QTimer timer1_;
+  QTimer timerAb_;
 };
 
 // The client area: the background picture, stretched to the window's outer size.

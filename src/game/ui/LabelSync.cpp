@@ -41,6 +41,7 @@ void applyControl(QWidget& view, const Label& model) {
 
 void applyLabel(QLabel& view, const Label& model) {
   applyText(view, model.Caption);
+  view.setFrameShape(model.BorderStyle == 1 ? QFrame::Box : QFrame::NoFrame);
   applyColours(view, model.ForeColor, model.BackColor, model.BackStyle);
   applyControl(view, model);
 }

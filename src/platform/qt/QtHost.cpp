@@ -16,6 +16,8 @@ QtHost::QtHost() { clock_.start(); }
 
 void QtHost::doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void QtHost::doEventsNoInput() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 void QtHost::doEventsIdle(double maxSeconds) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // A short nap instead of a hot spin; the windows still answer within a millisecond.

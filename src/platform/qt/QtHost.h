@@ -26,6 +26,7 @@ class QtHost : public Host {
   FormView* viewOf(const Form& form) const;
   void doEvents() override;
   void doEventsIdle(double maxSeconds) override;
+  void doEventsNoInput() override;
   double monotonicSeconds() override;
   double timeOfDay() override;
   MsgResult messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;

@@ -1,0 +1,68 @@
+#include <QtTest>
+
+#include "game/FrmPlayerNames.h"
+#include "game/ui/PlayerNamesView.h"
+#include "platform/qt/QtHost.h"
+
+using namespace zub;
+
+class PlayerNamesWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensWithOkFocusedAndTheDefaultNames() {
+    std::array<std::string, 3> names;
+    FrmPlayerNames model(names);
+    PlayerNamesView view(model);
+    model.Visible = model.Loaded = true;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QCOMPARE(view.windowTitle(), QString("Zub! Two Players!"));
+    QCOMPARE(view.nameBox(0)->text(), QString("Player1"));
+    QCOMPARE(view.nameBox(1)->text(), QString("Player2"));
+    QVERIFY(view.okButton()->hasFocus());
+    QTest::mouseClick(view.okButton(), Qt::LeftButton);
+    QCOMPARE(names[1], std::string("Player1"));
+    QVERIFY(!model.Loaded);
+  }
+
+  void tabbingEmptiesTheBoxesAndEnterInTheSecondCloses() {
+    std::array<std::string, 3> names;
+    FrmPlayerNames model(names);
+    PlayerNamesView view(model);
+    model.changed = [&] { view.sync(); };
+    model.Visible = model.Loaded = true;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QTest::keyClick(&view, Qt::Key_Tab);  // Cancel
+    QTest::keyClick(&view, Qt::Key_Tab);  // first box
+    QVERIFY(view.nameBox(0)->hasFocus());
+    QCOMPARE(view.nameBox(0)->text(), QString());
+    QTest::keyClicks(view.nameBox(0), "Ann");
+    QTest::keyClick(view.nameBox(0), Qt::Key_Return);
+    QVERIFY(model.Loaded);  // Enter in the first box does not close
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QTest::keyClicks(view.nameBox(1), "Bob");
+    QTest::keyClick(view.nameBox(1), Qt::Key_Return);
+    QCOMPARE(names[1], std::string("Ann"));
+    QCOMPARE(names[2], std::string("Bob"));
+    QVERIFY(!model.Loaded);
+  }
+
+  void shownModallyThroughTheHost() {
+    QtHost host;
+    host.registerView<FrmPlayerNames>([](FrmPlayerNames& m) { return new PlayerNamesView(m); });
+    std::array<std::string, 3> names;
+    FrmPlayerNames model(names);
+    QTimer::singleShot(0, [&] {
+      auto* view = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(view);
+      view->findChildren<QPushButton*>().at(1)->click();  // Cancel
+    });
+    host.showModal(model);
+    QCOMPARE(names[2], std::string("Player2"));
+  }
+};
+
+QTEST_MAIN(PlayerNamesWindowTest)
+#include "player_names_window_test.moc"
