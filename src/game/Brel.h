@@ -58,8 +58,29 @@ class Brel {
   void UnPause();
   void ApplyTimedMode();
 
-  // --- Attack mode
+  // --- Attack mode (BrelAttack.cpp)
+  void AB_Init();
   void timer_ab_Timer();
+  void AttackTick();
+  void DropNewLetter(std::int16_t column);
+
+  // --- Undo and restart (BrelSnapshots.cpp)
+  struct Snapshot {
+    std::array<std::string, 130> Letters, Tags;
+    std::array<VbColor, 130> Colors{};
+  };
+  void Savegame(bool tempfirst);
+  void Backupgame();
+  void RestartGame();
+  void mnuBacker_Click();
+  void mnuRestart_Click();
+  Snapshot Start, Undo;
+  std::int16_t StartBoard = 3, StartDiff = 1;
+  std::int16_t UndoBonus = 0, UndoScore = 0, UndoTiles = 0;
+
+  // --- The save file (BrelSaveFile.cpp)
+  void mnuSaveGame_Click();
+  void mnuLoadGame_Click();
 
   // --- Two players (BrelPlayers.cpp)
   void TwoPlayerToggle();
@@ -126,8 +147,6 @@ class Brel {
   void PlaySound(std::int16_t sound);
 
   // --- Calls into parts of the game still to come (BrelPending.cpp)
-  void Savegame(bool tempfirst);
-  void AB_Init();
   void LogFoundWord(const std::string& word);
   void CheckHighScore(std::int16_t score);
 
@@ -177,6 +196,7 @@ class Brel {
   std::int16_t BaseLeft = 0, BaseBottom = 4440;
   std::int16_t TilePitch = 360, FontStep = 0;
   std::int16_t DropCount = 5;
+  std::int16_t DropTicks = 10;
   std::int16_t ColMax = 9, TileStride = 13, TileMax = 129;
 
   // --- Letters
@@ -247,6 +267,7 @@ class Brel {
   void chooseDifficulty(std::int16_t choice);
   bool chooseBonusWord();
   void enableBoard(bool enabled);
+  void restoreTiles(const Snapshot& slot);
   void chooseBoard(std::int16_t choice);
 
   std::int16_t wordPlayer_ = 1;  // who submitted the word in hand

@@ -1,11 +1,9 @@
 #include "game/Brel.h"
 
-// Calls into parts of the game that are not built yet: the snapshots, the Attack timer, the found-words file and the high-score lists.
+// Calls into parts of the game that are not built yet: the found-words file and the high-score
+// lists.
 namespace zub {
 
-void Brel::Savegame(bool) {}
-void Brel::AB_Init() {}
-void Brel::timer_ab_Timer() {}
 void Brel::LogFoundWord(const std::string&) {}
 void Brel::CheckHighScore(std::int16_t) {}
 

@@ -56,16 +56,16 @@ BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(m
 void BrelView::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   bind(file, model_.mnuNewgame, [this] { model_.mnuNewgame_Click(); });
-  bind(file, model_.mnuRestart, [] {});
-  bind(file, model_.mnuSaveGame, [] {});
-  bind(file, model_.mnuLoadGame, [] {});
+  bind(file, model_.mnuRestart, [this] { model_.mnuRestart_Click(); });
+  bind(file, model_.mnuSaveGame, [this] { model_.mnuSaveGame_Click(); });
+  bind(file, model_.mnuLoadGame, [this] { model_.mnuLoadGame_Click(); });
   file->addSeparator();
   bind(file, model_.mnuExit, [this] { model_.mnuExit_Click(); });
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
   bind(options, model_.mnuOpPage, [] {});
   bind(options, model_.mnuPause, [this] { model_.mnuPause_Click(); });
-  bind(options, model_.mnuBacker, [] {});
+  bind(options, model_.mnuBacker, [this] { model_.mnuBacker_Click(); });
 
   QMenu* difficulty = menuBar()->addMenu(QStringLiteral("&Difficulty"));
   bind(difficulty, model_.mnuEasy, [this] { model_.mnuEasy_Click(); });
