@@ -20,7 +20,7 @@ std::string validFile() {
 
 TEST(SaveFileFormat, LinesAreFirstColonSecondSemicolonThird) {
   const std::string text = validFile();
-  EXPECT_EQ(text.substr(0, 33), "2:3;41\r\n5:77;95\r\ne:1;-2147483630\r\n");
+  EXPECT_EQ(text.substr(0, 34), "2:3;41\r\n5:77;95\r\ne:1;-2147483630\r\n");
   EXPECT_NE(text.find("\r\nq:3;12583104\r\n:0;-2147483630\r\n"), std::string::npos);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 132);
 }
