@@ -12,7 +12,7 @@
 
 namespace zub {
 
-QtHost::QtHost() { clock_.start(); }
+QtHost::QtHost(std::filesystem::path programFolder) : sounds_(std::move(programFolder)) { clock_.start(); }
 
 void QtHost::doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
@@ -62,7 +62,7 @@ void QtHost::pause(double seconds) {
   QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
 }
 
-void QtHost::playSound(int, int) {}  // the clips come with the sound table
+void QtHost::playSound(int soundNumber, int clip) { sounds_.play(soundNumber, clip); }
 
 FormView* QtHost::makeView(Form& form) {
   const auto found = views_.find(std::type_index(typeid(form)));

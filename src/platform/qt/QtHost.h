@@ -1,11 +1,13 @@
 #pragma once
-// The desktop behind the game's Host: Qt's event loop, clocks and message boxes.
+// The desktop behind the game's Host: Qt's event loop, clocks, message boxes and sounds.
 #include <QElapsedTimer>
+#include <filesystem>
 #include <functional>
 #include <typeindex>
 #include <unordered_map>
 
 #include "platform/Host.h"
+#include "platform/qt/SoundPlayer.h"
 
 namespace zub {
 
@@ -13,7 +15,8 @@ class FormView;
 
 class QtHost : public Host {
  public:
-  QtHost();
+  // programFolder holds the wave files of sounds 0 and 9; empty means they stay silent.
+  explicit QtHost(std::filesystem::path programFolder = {});
 
   // How to build the view of each kind of window model.
   template <class Model>
@@ -35,12 +38,14 @@ class QtHost : public Host {
   void endProgram() override;
 
   bool ended() const { return ended_; }
+  SoundPlayer& sounds() { return sounds_; }
 
  private:
   FormView* makeView(Form& form);
 
   QElapsedTimer clock_;
   bool ended_ = false;
+  SoundPlayer sounds_;
   std::unordered_map<std::type_index, std::function<FormView*(Form&)>> views_;
   std::unordered_map<const Form*, FormView*> modeless_;
 };
