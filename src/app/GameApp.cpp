@@ -4,7 +4,7 @@
 
 namespace zub {
 
-GameApp::GameApp(std::filesystem::path folder) : brel_(host_, random_, std::move(folder)) {
+GameApp::GameApp(std::filesystem::path folder) : host_(folder), brel_(host_, random_, std::move(folder)) {
   host_.registerView<FrmPlayerNames>([](FrmPlayerNames& m) { return new PlayerNamesView(m); });
   brelView_ = std::make_unique<BrelView>(brel_);
   brel_.changed = [this] { brelView_->sync(); };
