@@ -143,6 +143,10 @@ class Brel {
   void mnuLBoard_Click();
   void mnuDirodBoy_Click();
 
+  // --- Demonstration (BrelDemo.cpp)
+  void mnuDemo_Click() { RunDemo(); }
+  void RunDemo();
+
   // --- Sounds (BrelSound.cpp)
   void PlaySound(std::int16_t sound);
 

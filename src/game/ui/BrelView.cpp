@@ -84,7 +84,7 @@ void BrelView::buildMenus() {
   QMenu* info = menuBar()->addMenu(QStringLiteral("&Info"));
   bind(info, model_.mnuInstruct, [] {});
   bind(info, model_.mnuHighScore, [] {});
-  bind(info, model_.mnuDemo, [] {});
+  bind(info, model_.mnuDemo, [this] { model_.mnuDemo_Click(); });
   bind(info, model_.mnuAbout, [] {});
 }
 
