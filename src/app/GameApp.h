@@ -7,6 +7,7 @@
 #include "game/Random.h"
 #include "game/ui/BrelView.h"
 #include "game/ui/SplashView.h"
+#include "options/ui/DesktopShell.h"
 #include "platform/RandomSource.h"
 #include "platform/qt/QtHost.h"
 
@@ -24,12 +25,15 @@ class GameApp {
   QtHost& host() { return host_; }
 
  private:
+  void openSettings();
+
   QtHost host_;
   ClockSeededRandom source_;
   Randomizer random_{source_};
   Brel brel_;
   std::unique_ptr<BrelView> brelView_;
   std::unique_ptr<SplashView> splashView_;
+  std::unique_ptr<DesktopShell> shell_;
 };
 
 }  // namespace zub

@@ -19,6 +19,13 @@
 
 namespace zub {
 
+// The windows of other parts of the game that the main window's commands open.
+struct BrelWindows {
+  std::function<void()> Settings;
+  std::function<void()> Instructions;
+  std::function<void()> About;
+};
+
 class Brel {
  public:
   Brel(Host& host, Randomizer& random, std::filesystem::path folder);
@@ -142,6 +149,12 @@ class Brel {
   void mnuMBoard_Click();
   void mnuLBoard_Click();
   void mnuDirodBoy_Click();
+
+  // --- Windows of other parts of the game
+  BrelWindows windows;
+  void mnuOpPage_Click() { open(windows.Settings); }
+  void mnuInstruct_Click() { open(windows.Instructions); }
+  void mnuAbout_Click() { open(windows.About); }
 
   // --- Demonstration (BrelDemo.cpp)
   void mnuDemo_Click() { RunDemo(); }
@@ -271,6 +284,10 @@ class Brel {
   void chooseDifficulty(std::int16_t choice);
   bool chooseBonusWord();
   void enableBoard(bool enabled);
+  void open(const std::function<void()>& window) {
+    if (window) window();
+    notify();
+  }
   void restoreTiles(const Snapshot& slot);
   void chooseBoard(std::int16_t choice);
 

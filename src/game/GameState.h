@@ -22,7 +22,7 @@ struct GameState {
   bool BonusWordEarned = false;
   std::string BestWord;
   std::int16_t BestWordScore = 0;
-  std::array<std::string, 3> PlayerNames{"", "Player1", "Player2"};
+  std::array<std::string, 3> PlayerNames;  // entries 1 and 2; empty until the names window closes once
 };
 
 // Why input is held back. A word being handled, a pause and an Attack column closing each hold

@@ -63,7 +63,7 @@ void BrelView::buildMenus() {
   bind(file, model_.mnuExit, [this] { model_.mnuExit_Click(); });
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-  bind(options, model_.mnuOpPage, [] {});
+  bind(options, model_.mnuOpPage, [this] { model_.mnuOpPage_Click(); });
   bind(options, model_.mnuPause, [this] { model_.mnuPause_Click(); });
   bind(options, model_.mnuBacker, [this] { model_.mnuBacker_Click(); });
 
@@ -82,10 +82,10 @@ void BrelView::buildMenus() {
   bind(size, model_.mnuDirodBoy, [this] { model_.mnuDirodBoy_Click(); });
 
   QMenu* info = menuBar()->addMenu(QStringLiteral("&Info"));
-  bind(info, model_.mnuInstruct, [] {});
+  bind(info, model_.mnuInstruct, [this] { model_.mnuInstruct_Click(); });
   bind(info, model_.mnuHighScore, [] {});
   bind(info, model_.mnuDemo, [this] { model_.mnuDemo_Click(); });
-  bind(info, model_.mnuAbout, [] {});
+  bind(info, model_.mnuAbout, [this] { model_.mnuAbout_Click(); });
 }
 
 void BrelView::buildPanel() {
