@@ -35,6 +35,7 @@ QLabel* HighScoreView::addLabel(const QFont& font) {
   l->setFont(font);
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  l->setContentsMargins(2, 0, 4, 0);  // neighbouring rows' fields meet edge to edge
   return l;
 }
 
