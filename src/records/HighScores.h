@@ -34,6 +34,8 @@ class HighScores {
 
   using SoundHook = std::function<void(std::int16_t)>;
   HighScores(Host& host, std::filesystem::path folder, SoundHook playSound);
+  HighScores(const HighScores&) = delete;  // the entry window's sound hook points back here
+  HighScores& operator=(const HighScores&) = delete;
 
   // Offers one player's final score to the list of the game's mode; kViewCall only picks the
   // list and its caption. True when the score entered the top ten (the next bonus word is then
