@@ -4,12 +4,14 @@
 #include "options/FrmOptions.h"
 #include "options/ui/OptionsView.h"
 #include "records/SettingsFile.h"
+#include "records/ui/RecordsViews.h"
 
 namespace zub {
 
 GameApp::GameApp(std::filesystem::path folder) : host_(folder), brel_(host_, random_, std::move(folder)) {
   host_.registerView<FrmPlayerNames>([](FrmPlayerNames& m) { return new PlayerNamesView(m); });
   registerOptionsView(host_);
+  registerRecordsViews(host_);
   shell_ = std::make_unique<DesktopShell>();
   brel_.windows.Settings = [this] { openSettings(); };
   brelView_ = std::make_unique<BrelView>(brel_);

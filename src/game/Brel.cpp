@@ -13,7 +13,10 @@ Label panelLabel(const char* caption, VbColor back = kButtonFace, int backStyle 
 }  // namespace
 
 Brel::Brel(Host& host, Randomizer& random, std::filesystem::path folder)
-    : host_(host), random_(random), folder_(std::move(folder)) {
+    : highScores(host, folder, [this](std::int16_t sound) { PlaySound(sound); }),
+      host_(host),
+      random_(random),
+      folder_(std::move(folder)) {
   constexpr VbColor kGreen = 0x00C000;
   endscore = panelLabel("Give Up");
   scorelabel = panelLabel("Score:", kGreen);

@@ -15,6 +15,7 @@
 #include "game/Tile.h"
 #include "platform/Controls.h"
 #include "platform/Host.h"
+#include "records/HighScores.h"
 #include "records/Settings.h"
 
 namespace zub {
@@ -163,9 +164,11 @@ class Brel {
   // --- Sounds (BrelSound.cpp)
   void PlaySound(std::int16_t sound);
 
-  // --- Calls into parts of the game still to come (BrelPending.cpp)
+  // --- Records (BrelRecords.cpp)
   void LogFoundWord(const std::string& word);
   void CheckHighScore(std::int16_t score);
+  void mnuHighScore_Click();
+  HighScores highScores;
 
   // --- Window
   std::string Caption;
@@ -284,6 +287,7 @@ class Brel {
   void chooseDifficulty(std::int16_t choice);
   bool chooseBonusWord();
   void enableBoard(bool enabled);
+  HighScoreGame highScoreGame() const;
   void open(const std::function<void()>& window) {
     if (window) window();
     notify();

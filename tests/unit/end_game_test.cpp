@@ -81,7 +81,7 @@ TEST_F(TwoPlayerEnd, ATieHasItsOwnMessageAndSound) {
   brel.endscore_Click();
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "Zub! A Tie?");
-  EXPECT_EQ(host.sounds, std::vector<int>{8});
+  EXPECT_EQ(host.sounds.front(), 8);  // then the high-score entries have their own
 }
 
 TEST_F(TwoPlayerEnd, ASumAboveThreeEndsNothingUntilAWordIsFound) {

@@ -83,7 +83,7 @@ void BrelView::buildMenus() {
 
   QMenu* info = menuBar()->addMenu(QStringLiteral("&Info"));
   bind(info, model_.mnuInstruct, [this] { model_.mnuInstruct_Click(); });
-  bind(info, model_.mnuHighScore, [] {});
+  bind(info, model_.mnuHighScore, [this] { model_.mnuHighScore_Click(); });
   bind(info, model_.mnuDemo, [this] { model_.mnuDemo_Click(); });
   bind(info, model_.mnuAbout, [this] { model_.mnuAbout_Click(); });
 }
