@@ -3,6 +3,9 @@
 namespace zub {
 
 FrmSplash::FrmSplash() {
+  Caption = kTitle;
+  Width = kClientWidth;
+  Height = kClientHeight;
   for (std::size_t i = 0; i < lblName.size(); ++i) {
     Label& l = lblName[i];
     l.Caption = std::string(1, kTitle[i]);
@@ -16,25 +19,9 @@ FrmSplash::FrmSplash() {
   lblVersion = Label{"Version 2.1", 5160, 3900, 1920, 330, true, kButtonText};
 }
 
-void FrmSplash::Form_Load() {
-  Loaded = true;
-  Show();
-}
-
 void FrmSplash::Show() {
   Loaded = true;
   Visible = true;
-  notify();
-}
-
-void FrmSplash::Hide() {
-  Visible = false;
-  notify();
-}
-
-void FrmSplash::Unload() {
-  Visible = false;
-  Loaded = false;
   notify();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The start-up window: the nine title letters that fly in while the dictionary loads.
 #include <array>
-#include <functional>
 
 #include "platform/Controls.h"
+#include "platform/Form.h"
 
 namespace zub {
 
-class FrmSplash {
+class FrmSplash : public Form {
  public:
   static constexpr int kClientWidth = 7320;   // twips
   static constexpr int kClientHeight = 4545;
@@ -16,21 +16,12 @@ class FrmSplash {
   FrmSplash();
 
   // Shows the window without waiting.
-  void Form_Load();
+  void Form_Load() { Show(); }
   void Show();
-  void Hide();
-  void Unload();
 
   std::array<Label, 9> lblName;
   Label loading;
   Label lblVersion;
-  bool Visible = false;
-  bool Loaded = false;
-
-  std::function<void()> changed;  // the view redraws
-  void notify() const {
-    if (changed) changed();
-  }
 };
 
 }  // namespace zub
