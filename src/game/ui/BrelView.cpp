@@ -6,7 +6,8 @@
 #include <QShortcut>
 
 #include "game/ui/GameWidgets.h"
-#include "game/ui/LabelSync.h"
+#include "game/ui/TileSync.h"
+#include "platform/qt/ControlSync.h"
 #include "platform/Twips.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/TextCodec.h"
@@ -178,13 +179,8 @@ void BrelView::sync() {
   if (size() != outer) setFixedSize(outer);
   for (std::size_t i = 0; i < tiles_.size(); ++i) applyTile(*tiles_[i], model_.Col[i]);
   for (const BoundLabel& b : labels_) applyLabel(*b.view, *b.model);
-  for (const BoundButton& b : buttons_) {
-    b.view->setText(fromCp1252(b.model->Caption));
-    applyControl(*b.view, *b.model);
-  }
-  applyControl(*entry_, model_.txtInputWord);
-  const QString entryText = fromCp1252(model_.txtInputWord.Caption);
-  if (entry_->text() != entryText) entry_->setText(entryText);
+  for (const BoundButton& b : buttons_) applyButton(*b.view, *b.model);
+  applyTextBox(*entry_, model_.txtInputWord);
   if (model_.focusEntryBox) {
     model_.focusEntryBox = false;
     entry_->setFocus();

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "game/ui/LabelSync.h"
+#include "platform/qt/ControlSync.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/TextCodec.h"
 
@@ -40,15 +40,9 @@ PlayerNamesView::PlayerNamesView(FrmPlayerNames& model, QWidget* parent) : FormV
 
 void PlayerNamesView::sync() {
   FormView::sync();
-  ok_->setText(fromCp1252(model_.OKButton.Caption));
-  applyControl(*ok_, model_.OKButton);
-  cancel_->setText(fromCp1252(model_.CancelButton.Caption));
-  applyControl(*cancel_, model_.CancelButton);
-  for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    applyControl(*boxes_[i], model_.playernames[i]);
-    const QString text = fromCp1252(model_.playernames[i].Caption);
-    if (boxes_[i]->text() != text) boxes_[i]->setText(text);
-  }
+  applyButton(*ok_, model_.OKButton);
+  applyButton(*cancel_, model_.CancelButton);
+  for (std::size_t i = 0; i < boxes_.size(); ++i) applyTextBox(*boxes_[i], model_.playernames[i]);
 }
 
 bool PlayerNamesView::eventFilter(QObject* watched, QEvent* event) {

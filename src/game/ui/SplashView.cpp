@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "game/ui/LabelSync.h"
+#include "platform/qt/ControlSync.h"
 #include "platform/Twips.h"
 #include "platform/qt/Fonts.h"
 

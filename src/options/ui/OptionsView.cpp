@@ -7,27 +7,11 @@
 
 #include "platform/Twips.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/ControlSync.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/TextCodec.h"
 
 namespace zub {
-namespace {
-
-void applyPlace(QWidget& view, const Label& model) {
-  const QRect r(twipsToPixels(model.Left), twipsToPixels(model.Top), twipsToPixels(model.Width),
-                twipsToPixels(model.Height));
-  if (view.geometry() != r) view.setGeometry(r);
-  view.setEnabled(model.Enabled);
-  if (view.isVisibleTo(view.parentWidget()) != model.Visible) view.setVisible(model.Visible);
-}
-
-template <class Widget>
-void applyText(Widget& view, const Label& model) {
-  const QString text = fromCp1252(model.Caption);
-  if (view.text() != text) view.setText(text);
-}
-
-}  // namespace
 
 OptionsView::OptionsView(FrmOptions& model, QWidget* parent) : FormView(model, parent), model_(model) {
   setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -123,15 +107,14 @@ void OptionsView::sync() {
   FormView::sync();
   for (const auto& [model, box] : frames_) {
     box->setTitle(fromCp1252(model->Caption));
-    applyPlace(*box, *model);
+    applyControl(*box, *model);
   }
   for (const auto& [model, group] : groups_) {
     group->setExclusive(false);  // an exclusive group cannot show "none selected"
     for (std::size_t i = 0; i < model->size(); ++i) {
       const OptionButton& b = (*model)[i];
       QAbstractButton* button = group->button(static_cast<int>(i));
-      applyText(*button, b);
-      applyPlace(*button, b);
+      applyButton(*button, b);
       if (button->isChecked() != b.Value) button->setChecked(b.Value);
       if (button->font().bold() != b.FontBold) {
         QFont font = button->font();
@@ -142,26 +125,23 @@ void OptionsView::sync() {
     group->setExclusive(true);
   }
   for (const auto& [model, button] : buttons_) {
-    applyText(*button, *model);
-    applyPlace(*button, *model);
+    applyButton(*button, *model);
   }
   for (const auto& [model, label] : labels_) {
-    applyText(*label, *model);
-    applyPlace(*label, *model);
+    applyLabel(*label, *model);
   }
-  applyText(*text1_, model_.Text1);
-  applyPlace(*text1_, model_.Text1);
+  applyTextBox(*text1_, model_.Text1);
   {
     const QSignalBlocker blocker(vslider_);
     vslider_->setRange(model_.Vslider.Min, model_.Vslider.Max);
     vslider_->setValue(model_.Vslider.Value);
   }
-  applyPlace(*vslider_, model_.Vslider);
+  applyControl(*vslider_, model_.Vslider);
   {
     const QSignalBlocker blocker(backcombo_);
     backcombo_->setCurrentIndex(model_.backcombo.ListIndex);
   }
-  applyPlace(*backcombo_, model_.backcombo);
+  applyControl(*backcombo_, model_.backcombo);
   if (model_.MousePointer == FrmOptions::kHourglass) setCursor(Qt::WaitCursor);
   else unsetCursor();
 }

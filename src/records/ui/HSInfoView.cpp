@@ -38,14 +38,14 @@ void HSInfoView::showEvent(QShowEvent* event) {
 }
 
 void HSInfoView::sync() {
-  syncLabel(*title_, model_.Label3);
-  syncControl(*image_, model_.Image1);
-  syncLabel(*nameLabel_, model_.Label1);
-  syncLabel(*quoteLabel_, model_.Label2);
-  syncTextBox(*namer_, model_.namer);
-  syncTextBox(*quote_, model_.quote);
-  syncButton(*ok_, model_.OKButton);
-  syncButton(*cancel_, model_.CancelButton);
+  applyLabel(*title_, model_.Label3);
+  applyControl(*image_, model_.Image1);
+  applyLabel(*nameLabel_, model_.Label1);
+  applyLabel(*quoteLabel_, model_.Label2);
+  applyTextBox(*namer_, model_.namer);
+  applyTextBox(*quote_, model_.quote);
+  applyButton(*ok_, model_.OKButton);
+  applyButton(*cancel_, model_.CancelButton);
   FormView::sync();
 }
 

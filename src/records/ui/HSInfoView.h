@@ -5,7 +5,8 @@
 
 #include "platform/qt/FormView.h"
 #include "records/FrmHSinfo.h"
-#include "records/ui/ControlSync.h"
+#include "platform/qt/ControlSync.h"
+#include "records/ui/KeyFilterBox.h"
 
 namespace zub {
 

@@ -2,7 +2,8 @@
 
 #include "platform/qt/Fonts.h"
 #include "platform/qt/VbColors.h"
-#include "records/ui/ControlSync.h"
+#include "platform/qt/ControlSync.h"
+#include "records/ui/KeyFilterBox.h"
 
 namespace zub {
 namespace {
@@ -43,16 +44,16 @@ void HighScoreView::sync() {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, toQColor(model_.BackColor));
   if (palette != this->palette()) setPalette(palette);
-  for (std::size_t k = 0; k < rowNumbers_.size(); ++k) syncLabel(*rowNumbers_[k], model_.Label1[k]);
+  for (std::size_t k = 0; k < rowNumbers_.size(); ++k) applyLabel(*rowNumbers_[k], model_.Label1[k]);
   for (std::size_t i = 1; i < names_.size(); ++i) {
-    syncLabel(*names_[i], model_.lblName[i]);
-    syncLabel(*scores_[i], model_.lblScore[i]);
-    syncLabel(*quotes_[i], model_.lblquote[i]);
+    applyLabel(*names_[i], model_.lblName[i]);
+    applyLabel(*scores_[i], model_.lblScore[i]);
+    applyLabel(*quotes_[i], model_.lblquote[i]);
   }
-  syncLabel(*sizelabel_, model_.sizelabel);
-  syncLabel(*highWord_, model_.Label3);
-  syncLabel(*by_, model_.Label2);
-  syncButton(*cmdOK_, model_.cmdOK);
+  applyLabel(*sizelabel_, model_.sizelabel);
+  applyLabel(*highWord_, model_.Label3);
+  applyLabel(*by_, model_.Label2);
+  applyButton(*cmdOK_, model_.cmdOK);
   FormView::sync();
 }
 

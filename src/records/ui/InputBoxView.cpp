@@ -1,7 +1,8 @@
 #include "records/ui/InputBoxView.h"
 
 #include "platform/qt/TextCodec.h"
-#include "records/ui/ControlSync.h"
+#include "platform/qt/ControlSync.h"
+#include "records/ui/KeyFilterBox.h"
 
 namespace zub {
 
@@ -35,10 +36,10 @@ void InputBoxView::sync() {
   const std::string& text = model_.lblPrompt.Caption;
   for (std::size_t i = 0; i < text.size(); ++i)
     if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) prompt.Caption += text[i];
-  syncLabel(*prompt_, prompt);
-  syncTextBox(*answer_, model_.txtAnswer);
-  syncButton(*ok_, model_.OKButton);
-  syncButton(*cancel_, model_.CancelButton);
+  applyLabel(*prompt_, prompt);
+  applyTextBox(*answer_, model_.txtAnswer);
+  applyButton(*ok_, model_.OKButton);
+  applyButton(*cancel_, model_.CancelButton);
   FormView::sync();
 }
 

@@ -1,15 +1,21 @@
-#include "game/ui/LabelSync.h"
+#include "platform/qt/ControlSync.h"
 
 #include "platform/Twips.h"
 #include "platform/qt/TextCodec.h"
 #include "platform/qt/VbColors.h"
 
 namespace zub {
-namespace {
 
 void applyGeometry(QWidget& view, int left, int top, int width, int height) {
   const QRect r(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
   if (view.geometry() != r) view.setGeometry(r);
+}
+
+void applyFontSize(QWidget& view, double points) {
+  if (points <= 0 || view.font().pointSizeF() == points) return;
+  QFont font = view.font();
+  font.setPointSizeF(points);
+  view.setFont(font);
 }
 
 void applyColours(QLabel& view, VbColor fore, VbColor back, int backStyle) {
@@ -20,43 +26,36 @@ void applyColours(QLabel& view, VbColor fore, VbColor back, int backStyle) {
   view.setAutoFillBackground(backStyle == 1);
 }
 
-void applyText(QLabel& view, const std::string& caption) {
+void applyCaption(QLabel& view, const std::string& caption) {
   view.setTextFormat(Qt::PlainText);
   const QString text = fromCp1252(caption);
   if (view.text() != text) view.setText(text);
 }
 
-}  // namespace
-
 void applyControl(QWidget& view, const Label& model) {
   applyGeometry(view, model.Left, model.Top, model.Width, model.Height);
-  if (model.FontSize > 0 && view.font().pointSizeF() != model.FontSize) {
-    QFont font = view.font();
-    font.setPointSizeF(model.FontSize);
-    view.setFont(font);
-  }
+  applyFontSize(view, model.FontSize);
   view.setEnabled(model.Enabled);
   if (view.isVisibleTo(view.parentWidget()) != model.Visible) view.setVisible(model.Visible);
 }
 
 void applyLabel(QLabel& view, const Label& model) {
-  applyText(view, model.Caption);
+  applyCaption(view, model.Caption);
   view.setFrameShape(model.BorderStyle == 1 ? QFrame::Box : QFrame::NoFrame);
   applyColours(view, model.ForeColor, model.BackColor, model.BackStyle);
   applyControl(view, model);
 }
 
-void applyTile(QLabel& view, const Tile& model) {
-  applyText(view, model.Caption);
-  applyColours(view, model.ForeColor, model.BackColor, model.BackStyle);
-  applyGeometry(view, model.Left, model.Top, model.Width, model.Height);
-  if (view.font().pointSizeF() != model.FontSize) {
-    QFont font = view.font();
-    font.setPointSizeF(model.FontSize);
-    view.setFont(font);
-  }
-  view.setEnabled(model.Enabled);
-  if (view.isVisibleTo(view.parentWidget()) != model.Visible) view.setVisible(model.Visible);
+void applyButton(QAbstractButton& view, const Label& model) {
+  const QString text = fromCp1252(model.Caption);
+  if (view.text() != text) view.setText(text);
+  applyControl(view, model);
+}
+
+void applyTextBox(QLineEdit& view, const Label& model) {
+  const QString text = fromCp1252(model.Caption);
+  if (view.text() != text) view.setText(text);
+  applyControl(view, model);
 }
 
 }  // namespace zub
