@@ -45,13 +45,15 @@ class QtHttpClient::Worker : public QObject {
 
  private:
   // Only a complete body with a success status counts: an error page is never taken for the file.
-  static HttpResponse outcome(QNetworkReply& reply) {
+  HttpResponse outcome(QNetworkReply& reply) const {
     HttpResponse r;
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply.error() != QNetworkReply::NoError) {
       r.error = reply.errorString().toStdString();
     } else if (status < 200 || status > 299) {
       r.error = "HTTP status " + std::to_string(status);
+    } else if (reply.bytesAvailable() > maxBytes_) {
+      r.error = "body too large";
     } else {
       const QByteArray body = reply.readAll();
       r.body.assign(body.constData(), static_cast<std::size_t>(body.size()));
