@@ -1,5 +1,7 @@
 #include "windows/FrmHotkeys.h"
 
+#include "windows/UnloadForm.h"
+
 namespace zub {
 namespace {
 
@@ -60,7 +62,7 @@ FrmHotkeys::FrmHotkeys(Host& host, const Form& instructions, ScreenInfo screen)
 }
 
 FrmHotkeys::~FrmHotkeys() {
-  if (Loaded) Unload();  // the card closes with its owner
+  if (Loaded) UnloadForm(*this);  // the card closes with its owner
 }
 
 void FrmHotkeys::Show() {
@@ -81,7 +83,7 @@ void FrmHotkeys::Form_Load() {
 
 void FrmHotkeys::cmdOK_Click() {
   Hide();
-  Unload();
+  UnloadForm(*this);
 }
 
 }  // namespace zub

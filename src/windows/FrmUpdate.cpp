@@ -6,6 +6,7 @@
 #include "platform/FieldReader.h"
 #include "platform/FileIO.h"
 #include "windows/DownloadFile.h"
+#include "windows/UnloadForm.h"
 
 namespace zub {
 namespace {
@@ -58,7 +59,7 @@ FrmUpdate::FrmUpdate(Host& host, HttpClient& inet, std::filesystem::path folder,
 }
 
 FrmUpdate::~FrmUpdate() {
-  if (Loaded) Unload();  // takes a window still on screen down with it
+  if (Loaded) UnloadForm(*this);  // takes a window still on screen down with it
 }
 
 std::string FrmUpdate::url(const char* path) const { return Inet1.baseUrl() + path; }
@@ -139,7 +140,7 @@ void FrmUpdate::getnew_Click() {
 
 void FrmUpdate::cmdOK_Click() {
   if (!NewVersionReady) {
-    Unload();
+    UnloadForm(*this);
     return;
   }
   if (!qup || !qup->ApplyUpdate()) {
@@ -153,14 +154,14 @@ void FrmUpdate::cmdOK_Click() {
 void FrmUpdate::updaterFailed() {
   host_.messageBox("Zub!words could not start its updater, so the new version was not installed.",
                    MsgButtons::Ok, MsgIcon::Exclamation, kAppTitle);
-  Unload();
+  UnloadForm(*this);
 }
 
-void FrmUpdate::cancel_Click() { Unload(); }
+void FrmUpdate::cancel_Click() { UnloadForm(*this); }
 
 void FrmUpdate::qup_ShutdownApp() {
   Hide();
-  Unload();
+  UnloadForm(*this);
   closeMainWindow_();
 }
 
