@@ -1,0 +1,24 @@
+#pragma once
+// Fetches one file from the update server into a folder, named after the URL's last segment.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/Host.h"
+#include "windows/HttpClient.h"
+
+namespace zub {
+
+inline constexpr const char* kDownloadFailedMessage =
+    "An error has occured in the file transfer or write.  Please try again later.";
+
+// The text after the URL's last "/"; empty when there is no "/" or the URL ends in one.
+std::string DownloadFileName(std::string_view url);
+
+// True once the whole body lies in folder/name. False at once, without a message, while the
+// client is busy; false after one message box when the URL is not on the update server, the
+// transfer fails or the file cannot be written. The file is replaced only by a complete body.
+// While the transfer runs the windows repaint but take no input.
+bool DownloadFile(Host& host, HttpClient& inet, const std::string& url, const std::filesystem::path& folder);
+
+}  // namespace zub

@@ -1,0 +1,168 @@
+#include "windows/FrmUpdate.h"
+
+#include <string_view>
+
+#include "platform/Cp1252.h"
+#include "platform/FieldReader.h"
+#include "platform/FileIO.h"
+#include "windows/DownloadFile.h"
+#include "windows/UnloadForm.h"
+
+namespace zub {
+namespace {
+
+Label control(int left, int top, int width, int height, std::string caption = {}) {
+  Label l;
+  l.Caption = std::move(caption);
+  l.Left = left;
+  l.Top = top;
+  l.Width = width;
+  l.Height = height;
+  return l;
+}
+
+struct VersionFile {
+  std::string version, keyword, message;
+};
+
+// The three items of the version file; missing items are empty.
+bool readVersionFile(const std::filesystem::path& path, VersionFile& out) {
+  std::string text;
+  if (readWholeFile(path, text) != ReadStatus::Ok) return false;
+  FieldReader reader(text);
+  std::string_view item;
+  if (reader.next(item)) out.version = item;
+  if (reader.next(item)) out.keyword = item;
+  if (reader.next(item)) out.message = item;
+  return true;
+}
+
+}  // namespace
+
+FrmUpdate::FrmUpdate(Host& host, HttpClient& inet, std::filesystem::path folder, int major, int minor,
+                     UpdaterFactory makeUpdater, std::function<void()> closeMainWindow)
+    : Inet1(inet),
+      host_(host),
+      folder_(std::move(folder)),
+      major_(major),
+      minor_(minor),
+      makeUpdater_(std::move(makeUpdater)),
+      closeMainWindow_(std::move(closeMainWindow)) {
+  Caption = "Update Zub!words";
+  Width = 4185;
+  Height = 1815;
+  Label1 = control(600, 240, 3255, 495);
+  static_cast<Label&>(ProgressBar1) = control(480, 840, 3375, 255);
+  cmdOK = control(240, 1320, 855, 495, "OK");
+  getnew = control(1200, 1320, 1695, 495, "Get Latest Version");
+  cancel = control(3000, 1320, 855, 495, "Cancel");
+}
+
+FrmUpdate::~FrmUpdate() {
+  if (Loaded) UnloadForm(*this);  // takes a window still on screen down with it
+}
+
+std::string FrmUpdate::url(const char* path) const { return Inet1.baseUrl() + path; }
+
+void FrmUpdate::Load() {
+  if (Loaded) return;
+  Loaded = true;
+  Form_Load();
+}
+
+void FrmUpdate::Show() {
+  Load();
+  host_.showModeless(*this);
+}
+
+void FrmUpdate::Form_Load() {
+  // A fresh window: every control as designed.
+  Label1.Caption.clear();
+  cmdOK.Enabled = cmdOK.Visible = true;
+  getnew.Enabled = true;
+  cancel.Enabled = true;
+
+  qup = makeUpdater_ ? makeUpdater_() : nullptr;
+  if (qup) qup->ShutdownApp = [this] { qup_ShutdownApp(); };
+  AppVersion = std::to_string(major_) + "." + std::to_string(minor_);
+  getnew.Enabled = false;
+  ProgressBar1.Value = 5;
+  NewVersionReady = false;
+  Label1.Caption = "Checking for an updated version.";
+  notify();
+  host_.doEvents();
+
+  VersionFile file;
+  if (!DownloadFile(host_, Inet1, url(kVersionPath), folder_) || !readVersionFile(folder_ / kVersionFile, file)) {
+    ProgressBar1.Value = 100;
+    Label1.Caption = "Unable to download version file from server.";
+    notify();
+    return;
+  }
+  ProgressBar1.Value = 5;
+  Label1.Caption = "Version file downloaded.";
+  notify();
+
+  if (file.keyword == "message") {
+    host_.messageBox(cp1252::toUtf8(file.message), MsgButtons::Ok, MsgIcon::None, kAppTitle);
+    ProgressBar1.Value = 100;
+  } else if (cp1252::compare(file.version, AppVersion) > 0) {
+    Label1.Caption = "There is an update available to version " + file.version;
+    getnew.Enabled = true;
+    ProgressBar1.Value = 20;
+  } else {
+    Label1.Caption = "There is no update available.";
+    ProgressBar1.Value = 100;
+    cancel.Enabled = true;
+  }
+  notify();
+}
+
+void FrmUpdate::getnew_Click() {
+  cmdOK.Enabled = false;
+  cmdOK.Visible = false;
+  cancel.Enabled = false;
+  notify();
+  if (DownloadFile(host_, Inet1, url(kProgramPath), folder_)) {
+    ProgressBar1.Value = 100;
+    NewVersionReady = true;
+    Label1.Caption = "Download complete. Click OK to restart with the new version of Zub!words.";
+    cmdOK.Enabled = cmdOK.Visible = true;
+    cancel.Enabled = false;
+    getnew.Enabled = false;
+  } else {
+    ProgressBar1.Value = 100;
+    Label1.Caption = "Zub! Unable to download latest version.";
+    cancel.Enabled = true;
+  }
+  notify();
+}
+
+void FrmUpdate::cmdOK_Click() {
+  if (!NewVersionReady) {
+    UnloadForm(*this);
+    return;
+  }
+  if (!qup || !qup->ApplyUpdate()) {
+    updaterFailed();
+    return;
+  }
+  if (Loaded) closeMainWindow_();  // unless the updater's shutdown already closed everything
+}
+
+// Closing the game now would only restart the old version while the label promised the new one.
+void FrmUpdate::updaterFailed() {
+  host_.messageBox("Zub!words could not start its updater, so the new version was not installed.",
+                   MsgButtons::Ok, MsgIcon::Exclamation, kAppTitle);
+  UnloadForm(*this);
+}
+
+void FrmUpdate::cancel_Click() { UnloadForm(*this); }
+
+void FrmUpdate::qup_ShutdownApp() {
+  Hide();
+  UnloadForm(*this);
+  closeMainWindow_();
+}
+
+}  // namespace zub

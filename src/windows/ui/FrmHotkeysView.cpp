@@ -1,0 +1,34 @@
+#include "windows/ui/FrmHotkeysView.h"
+
+#include "game/ui/LabelSync.h"
+#include "platform/Twips.h"
+#include "platform/qt/Fonts.h"
+
+namespace zub {
+
+FrmHotkeysView::FrmHotkeysView(FrmHotkeys& model, QWidget* parent) : PlacedFormView(model, parent), model_(model) {
+  setFixedSize(twipsToPixels(model.Width), twipsToPixels(model.Height));
+  setBackColor(*this, 0xC0C0C0);
+  image1_ = new QLabel(this);
+  image1_->setPixmap(logoPixmap(QSize(twipsToPixels(model.Image1.Width), twipsToPixels(model.Image1.Height))));
+  const QFont font = gameFont(QString::fromLatin1(FrmHotkeys::kFontFamily), FrmHotkeys::kFontSize, false,
+                              FrmHotkeys::kFontWeight);
+  for (QLabel*& l : scorelet_) {
+    l = new QLabel(this);
+    l->setFont(font);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  ok_ = new QPushButton(this);
+  connect(ok_, &QPushButton::clicked, this, [this] { model_.cmdOK_Click(); });
+  sync();
+}
+
+void FrmHotkeysView::sync() {
+  PlacedFormView::sync();
+  applyControl(*image1_, model_.Image1);
+  for (std::size_t i = 0; i < scorelet_.size(); ++i) applyLabel(*scorelet_[i], model_.scorelet[i]);
+  applyButton(*ok_, model_.cmdOK);
+}
+
+}  // namespace zub

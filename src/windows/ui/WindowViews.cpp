@@ -1,0 +1,22 @@
+#include "windows/ui/WindowViews.h"
+
+#include <QFont>
+
+#include "windows/ui/FrmAboutView.h"
+#include "windows/ui/FrmHelpView.h"
+#include "windows/ui/FrmHotkeysView.h"
+#include "windows/ui/FrmUpdateView.h"
+
+namespace zub {
+
+void registerWindowViews(QtHost& host) {
+  // The topic lists' heavy face; Liberation Sans at its blackest weight stands in for it.
+  if (QFont::substitutes(QStringLiteral("Arial Black")).isEmpty())
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  host.registerView<FrmUpdate>([](FrmUpdate& m) -> FormView* { return new FrmUpdateView(m); });
+  host.registerView<FrmAbout>([](FrmAbout& m) -> FormView* { return new FrmAboutView(m); });
+  host.registerView<FrmHelp>([](FrmHelp& m) -> FormView* { return new FrmHelpView(m); });
+  host.registerView<FrmHotkeys>([](FrmHotkeys& m) -> FormView* { return new FrmHotkeysView(m); });
+}
+
+}  // namespace zub

@@ -1,0 +1,69 @@
+#include "windows/ui/WindowWidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "game/ui/LabelSync.h"
+#include "platform/Twips.h"
+#include "platform/qt/TextCodec.h"
+#include "platform/qt/VbColors.h"
+
+namespace zub {
+
+PlacedFormView::PlacedFormView(Form& form, QWidget* parent) : FormView(form, parent) {}
+
+void PlacedFormView::sync() {
+  FormView::sync();
+  const QPoint place(form().Left, form().Top);
+  if (place != placed_) {
+    placed_ = place;
+    move(twipsToPixels(place.x()), twipsToPixels(place.y()));
+  }
+}
+
+void PlacedFormView::moveEvent(QMoveEvent* event) {
+  FormView::moveEvent(event);
+  if (placed_ && QPoint(twipsToPixels(placed_->x()), twipsToPixels(placed_->y())) == pos()) return;  // our own move
+  placed_ = pos() * kTwipsPerPixel;
+  form().Left = placed_->x();
+  form().Top = placed_->y();
+}
+
+LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+  if (hovered) hovered();
+  event->accept();  // the window underneath must not see it and undo the hover colour
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked) clicked();
+}
+
+void applyButton(QPushButton& view, const Label& model) {
+  const QString text = fromCp1252(model.Caption);
+  if (view.text() != text) view.setText(text);
+  applyControl(view, model);
+}
+
+void setBackColor(QWidget& window, VbColor color) {
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, toQColor(color));
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
+}
+
+QPixmap logoPixmap(QSize size) {
+  QPixmap picture(size);
+  picture.fill(Qt::transparent);
+  QSvgRenderer logo(QStringLiteral(":/windows/logo.svg"));
+  if (!logo.isValid()) return QPixmap();
+  QSizeF drawn = logo.defaultSize();
+  drawn.scale(size, Qt::KeepAspectRatio);
+  QPainter painter(&picture);
+  logo.render(&painter, QRectF(QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn));
+  return picture;
+}
+
+}  // namespace zub

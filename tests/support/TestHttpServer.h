@@ -1,0 +1,141 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 for download tests. It runs on a thread of its own (the game's
+// thread takes no events while a download runs), answers one connection at a time, and can fail
+// on purpose: an error status, a connection dropped in the middle of the body, a connection closed
+// before any answer, or no answer at all until it stops.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zub::test {
+
+class TestHttpServer {
+ public:
+  enum class Mode { Normal, DropMidBody, CloseAtOnce, Stall };
+  struct Route {
+    int status = 200;
+    std::string body;
+    Mode mode = Mode::Normal;
+    std::string location;  // sent as Location (for redirects)
+  };
+
+  TestHttpServer() {
+    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listen_ < 0) throw std::runtime_error("socket");
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t len = sizeof addr;
+    if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listen_, 8) != 0 ||
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+      ::close(listen_);
+      throw std::runtime_error("bind");
+    }
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { run(); });
+  }
+  ~TestHttpServer() { stop(); }
+  TestHttpServer(const TestHttpServer&) = delete;
+  TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+  // Stops answering; connections still open are closed. Later connections are refused.
+  void stop() {
+    if (stopping_.exchange(true)) return;
+    thread_.join();
+    ::close(listen_);
+  }
+
+  void route(const std::string& path, Route r) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = std::move(r);
+  }
+  void serve(const std::string& path, std::string body) { route(path, {200, std::move(body), Mode::Normal, {}}); }
+
+  int port() const { return port_; }
+  std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::vector<std::string> requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  // Waits until the socket can be read or the server stops; false on stop.
+  bool waitReadable(int fd) {
+    while (!stopping_) {
+      pollfd p{fd, POLLIN, 0};
+      const int n = ::poll(&p, 1, 20);
+      if (n > 0) return true;
+    }
+    return false;
+  }
+
+  void run() {
+    while (waitReadable(listen_)) {
+      const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) continue;
+      answer(fd);
+      ::close(fd);
+    }
+  }
+
+  void sendAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+      if (n <= 0) return;
+      done += static_cast<std::size_t>(n);
+    }
+  }
+
+  void answer(int fd) {
+    std::string request;
+    char chunk[4096];
+    while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+      if (!waitReadable(fd)) return;
+      const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+      if (n <= 0) return;
+      request.append(chunk, static_cast<std::size_t>(n));
+    }
+    const std::size_t start = request.find(' ') + 1;
+    const std::string path = request.substr(start, request.find(' ', start) - start);
+    Route r{404, "<html>Not Found</html>", Mode::Normal, {}};
+    {
+      std::lock_guard lock(mutex_);
+      requests_.push_back(path);
+      const auto found = routes_.find(path);
+      if (found != routes_.end()) r = found->second;
+    }
+    if (r.mode == Mode::CloseAtOnce) return;
+    if (r.mode == Mode::Stall) {
+      while (waitReadable(fd))
+        if (::recv(fd, chunk, sizeof chunk, 0) <= 0) return;  // the client gave up
+      return;
+    }
+    std::string head = "HTTP/1.1 " + std::to_string(r.status) + " Status\r\nContent-Type: application/octet-stream\r\n" +
+                       "Content-Length: " + std::to_string(r.body.size()) + "\r\nConnection: close\r\n";
+    if (!r.location.empty()) head += "Location: " + r.location + "\r\n";
+    sendAll(fd, head + "\r\n");
+    sendAll(fd, r.mode == Mode::DropMidBody ? r.body.substr(0, r.body.size() / 2) : r.body);
+  }
+
+  int listen_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  mutable std::mutex mutex_;
+  std::map<std::string, Route> routes_;
+  std::vector<std::string> requests_;
+  std::thread thread_;
+};
+
+}  // namespace zub::test

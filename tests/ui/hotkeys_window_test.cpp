@@ -1,0 +1,48 @@
+#include <QtTest>
+
+#include "platform/Twips.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/VbColors.h"
+#include "support/FakeHost.h"
+#include "windows/FrmHelp.h"
+#include "windows/ui/FrmHotkeysView.h"
+
+using namespace zub;
+
+class HotkeysWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installFontSubstitutes(); }
+
+  void drawsTheNineRows() {
+    test::FakeHost host;
+    FrmHelp help(host, [] { return ScreenTwips{15360, 11520, 0, 0}; });
+    FrmHotkeys& card = help.frmHotkeys;
+    help.Left = 1500;
+    help.Top = 900;
+    card.Show();
+    FrmHotkeysView view(card);
+    view.show();
+    QCOMPARE(view.windowTitle(), QString("Hotkeys and Commands"));
+    QCOMPARE(view.pos(), QPoint(100, 60));
+    QCOMPARE(view.label(4)->text(), QString("   Give   Up"));
+    QCOMPARE(view.label(5)->text(), QString("Stops the current game and tests for a new High Score."));
+    QCOMPARE(view.label(16)->geometry(), QRect(twipsToPixels(120), twipsToPixels(5640), twipsToPixels(855), twipsToPixels(615)));
+    QCOMPARE(view.label(0)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QCOMPARE(view.label(2)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(view.label(4)->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+    QCOMPARE(view.label(6)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QCOMPARE(view.label(1)->palette().color(QPalette::Window), toQColor(0xE0E0E0));
+    QCOMPARE(view.label(3)->font().weight(), QFont::Weight(600));
+    QCOMPARE(view.label(3)->font().pointSizeF(), 9.75);
+    QCOMPARE(view.okButton()->text(), QString("Zub!"));
+    QCOMPARE(view.okButton()->geometry().center().x(), view.width() / 2);
+    QVERIFY(!view.logo()->pixmap().isNull());
+    const QByteArray dir = qgetenv("ZUB_SCREENSHOTS");
+    if (!dir.isEmpty()) view.grab().save(QString::fromLocal8Bit(dir) + "/hotkeys.png");
+  }
+};
+
+QTEST_MAIN(HotkeysWindowTest)
+#include "hotkeys_window_test.moc"

@@ -1,0 +1,173 @@
+// The update window on screen, fed by a real HTTP server on 127.0.0.1, and the outside updater.
+#include <QProcess>
+#include <QThread>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/qt/QtHost.h"
+#include "support/FakeHost.h"
+#include "support/TempFolder.h"
+#include "support/TestHttpServer.h"
+#include "windows/FrmAbout.h"
+#include "windows/FrmUpdate.h"
+#include "windows/ui/FrmAboutView.h"
+#include "windows/ui/FrmUpdateView.h"
+#include "windows/ui/GameUpdater.h"
+#include "windows/ui/QtHttpClient.h"
+#include "windows/ui/WindowViews.h"
+
+using namespace zub;
+
+namespace {
+
+class WaitingHost : public test::FakeHost {
+ public:
+  void pause(double seconds) override {
+    FakeHost::pause(seconds);
+    QThread::msleep(2);
+  }
+};
+
+class RecordingUpdater : public ZubUpdate {
+ public:
+  explicit RecordingUpdater(int& applied) : applied_(applied) {}
+  bool ApplyUpdate() override { return ++applied_, true; }
+
+ private:
+  int& applied_;
+};
+
+class NoLinks : public LinkOpener {
+ public:
+  void openUrl(const std::string&) override {}
+};
+
+void makeExecutable(const std::filesystem::path& p, const std::string& text) {
+  std::ofstream(p) << text;
+  std::filesystem::permissions(p, std::filesystem::perms(0755));
+}
+
+}  // namespace
+
+class UpdateWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void checkForUpdatesFromTheAboutWindowAndHandOver() {
+    test::TestHttpServer server;
+    server.serve("/zub/ver.txt", "2.2,none,none\r\n");
+    server.serve("/zub/zub!dezez.new", "NEW PROGRAM");
+    test::TempFolder folder;
+    QtHost host;
+    registerWindowViews(host);
+    QtHttpClient inet(server.baseUrl());
+    int applied = 0, mainClosed = 0;
+    FrmUpdate update(host, inet, folder.path(), 2, 1, [&] { return std::make_unique<RecordingUpdater>(applied); },
+                     [&] { ++mainClosed; });
+    NoLinks links;
+    FrmAbout about(host, links, update, [] { return ScreenTwips{1024 * 15, 768 * 15, 0, 0}; }, "https://home.test/");
+
+    QTimer::singleShot(0, [&] {
+      auto* view = dynamic_cast<FrmAboutView*>(QApplication::activeModalWidget());
+      QVERIFY(view);
+      QTest::mouseClick(view->updateLink(), Qt::LeftButton);
+    });
+    about.ShowModal();
+    QVERIFY(!about.Loaded);
+
+    auto* view = dynamic_cast<FrmUpdateView*>(host.viewOf(update));
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    QVERIFY(!view->isModal());  // the game stays usable beside it
+    QCOMPARE(view->windowTitle(), QString("Update Zub!words"));
+    QCOMPARE(view->status()->text(), QString("There is an update available to version 2.2"));
+    QCOMPARE(view->progress()->value(), 20);
+    QVERIFY(view->getNewButton()->isEnabled());
+
+    QTest::mouseClick(view->getNewButton(), Qt::LeftButton);
+    QCOMPARE(folder.read("zub!dezez.new"), std::string("NEW PROGRAM"));
+    QCOMPARE(view->status()->text(), QString("Download complete. Click OK to restart with the new version of Zub!words."));
+    QVERIFY(view->okButton()->isVisible());
+    QVERIFY(!view->cancelButton()->isEnabled());
+    QVERIFY(!view->getNewButton()->isEnabled());
+    QCOMPARE(view->progress()->value(), 100);
+
+    QTest::mouseClick(view->okButton(), Qt::LeftButton);
+    QCOMPARE(applied, 1);
+    QCOMPARE(mainClosed, 1);
+    QCOMPARE(server.requests(), (std::vector<std::string>{"/zub/ver.txt", "/zub/zub!dezez.new"}));
+  }
+
+  void failedDownloadHidesOkAndCloseBoxCloses() {
+    test::TestHttpServer server;
+    server.serve("/zub/ver.txt", "3.0\r\nnone\r\n\r\n");
+    test::TempFolder folder;
+    WaitingHost host;
+    QtHttpClient inet(server.baseUrl());
+    FrmUpdate update(host, inet, folder.path(), 2, 1, nullptr, [] {});
+    FrmUpdateView view(update);
+    update.changed = [&] { view.sync(); };
+    update.Show();
+    view.show();
+    QCOMPARE(view.status()->text(), QString("There is an update available to version 3.0"));
+
+    QTest::mouseClick(view.getNewButton(), Qt::LeftButton);  // the server has no such file: 404
+    QCOMPARE(view.status()->text(), QString("Zub! Unable to download latest version."));
+    QVERIFY(!view.okButton()->isVisible());
+    QVERIFY(view.getNewButton()->isEnabled());
+    QVERIFY(view.cancelButton()->isEnabled());
+    QCOMPARE(host.messages.size(), std::size_t{1});
+    if (const QByteArray dir = qgetenv("ZUB_SCREENSHOTS"); !dir.isEmpty())
+      view.grab().save(QString::fromLocal8Bit(dir) + "/update-failed.png");
+
+    view.close();
+    QVERIFY(!update.Loaded);
+    QVERIFY(!view.isVisible());
+    update.changed = nullptr;
+  }
+
+  void detachedUpdaterGetsTheGameAndBothFiles() {
+    test::TempFolder folder;
+    const auto script = folder / "fake-updater";
+    makeExecutable(script, "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/args.txt\"\n");
+    DetachedUpdater updater(script, folder / "zubwords", folder / "zub!dezez.new", 4242);
+    QVERIFY(updater.ApplyUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(folder.exists("args.txt") && !folder.read("args.txt").empty(), 10000);
+    QCOMPARE(folder.read("args.txt"),
+             "4242 " + (folder / "zubwords").string() + " " + (folder / "zub!dezez.new").string() + "\n");
+
+    DetachedUpdater missing(folder / "nothing-here", folder / "zubwords", folder / "zub!dezez.new", 4242);
+    QVERIFY(!missing.ApplyUpdate());
+  }
+
+  void gameUpdaterOnlyWhenInstalled() {
+    test::TempFolder folder;
+    QVERIFY(makeGameUpdater(folder.path()) == nullptr);
+    folder.write("zubupdate", "not runnable");
+    QVERIFY(makeGameUpdater(folder.path()) == nullptr);
+    makeExecutable(folder / "zubupdate", "#!/bin/sh\n");
+    QVERIFY(makeGameUpdater(folder.path()) != nullptr);
+  }
+
+  void realUpdaterSwapsOnceTheGameHasExited() {
+    const QString built = QCoreApplication::applicationDirPath() + "/../../zubupdate";
+    if (!QFileInfo(built).isExecutable()) QSKIP("zubupdate is not built beside the tests");
+    test::TempFolder folder;
+    makeExecutable(folder / "zubwords", "OLD");
+    folder.write("zub!dezez.new", "NEW");
+    QProcess game;  // stands for the running game: ends when its input closes
+    game.start(QStringLiteral("cat"));
+    QVERIFY(game.waitForStarted());
+    DetachedUpdater updater(built.toStdString(), folder / "zubwords", folder / "zub!dezez.new", game.processId());
+    QVERIFY(updater.ApplyUpdate());
+    game.closeWriteChannel();
+    QVERIFY(game.waitForFinished());
+    QTRY_COMPARE_WITH_TIMEOUT(folder.read("zubwords"), std::string("NEW"), 10000);
+    QCOMPARE(folder.read("zubwords.old"), std::string("OLD"));
+    QVERIFY(QFileInfo(QString::fromStdString((folder / "zubwords").string())).isExecutable());
+  }
+};
+
+QTEST_MAIN(UpdateWindowTest)
+#include "update_window_test.moc"

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "support/FakeHost.h"
+#include "support/FakeHttpClient.h"
+#include "support/TempFolder.h"
+#include "windows/FrmUpdate.h"
+
+namespace zub {
+namespace {
+
+struct Buttons {
+  bool okEnabled, okVisible, getnewEnabled, cancelEnabled;
+  int progress;
+  bool operator==(const Buttons&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Buttons& b) {
+  return os << "{ok " << b.okEnabled << "/" << b.okVisible << ", getnew " << b.getnewEnabled << ", cancel "
+            << b.cancelEnabled << ", " << b.progress << "}";
+}
+
+// The states of the buttons and the progress bar the window goes through.
+constexpr Buttons kNotFetched{true, true, false, true, 100};
+constexpr Buttons kNotice{true, true, false, true, 100};
+constexpr Buttons kUpdateAvailable{true, true, true, true, 20};
+constexpr Buttons kNoUpdate{true, true, false, true, 100};
+constexpr Buttons kDownloaded{true, true, false, false, 100};
+constexpr Buttons kDownloadFailed{false, false, true, true, 100};
+
+class FakeUpdater : public ZubUpdate {
+ public:
+  FakeUpdater(int& applied, bool starts, bool shutsDown) : applied_(applied), starts_(starts), shutsDown_(shutsDown) {}
+  bool ApplyUpdate() override {
+    ++applied_;
+    if (shutsDown_ && ShutdownApp) ShutdownApp();
+    return starts_;
+  }
+
+ private:
+  int& applied_;
+  bool starts_, shutsDown_;
+};
+
+struct UpdateWindow : ::testing::Test {
+  test::TempFolder folder;
+  test::FakeHost host;
+  test::FakeHttpClient inet;
+  int applied = 0, mainClosed = 0, updatersMade = 0;
+  bool updaterInstalled = true, updaterStarts = true, updaterShutsDown = false;
+  FrmUpdate form{host, inet, folder.path(), 2, 1,
+                 [this]() -> std::unique_ptr<ZubUpdate> {
+                   if (!updaterInstalled) return nullptr;
+                   ++updatersMade;
+                   return std::make_unique<FakeUpdater>(applied, updaterStarts, updaterShutsDown);
+                 },
+                 [this] { ++mainClosed; }};
+
+  Buttons buttons() const {
+    return {form.cmdOK.Enabled, form.cmdOK.Visible, form.getnew.Enabled, form.cancel.Enabled, form.ProgressBar1.Value};
+  }
+  void offerUpdate() {
+    inet.serve("/zub/ver.txt", "2.2,none,none\r\n");
+    form.Show();
+    ASSERT_EQ(buttons(), kUpdateAvailable);
+  }
+};
+
+TEST(UpdateCheck, VersionsCompareAsText) {
+  const std::pair<const char*, bool> cases[] = {
+      {"2.2", true}, {"2.10", true}, {"3", true}, {"2.1a", true},
+      {"2.1", false}, {"2.01", false}, {"10.0", false}, {"1.9", false}, {"", false},
+  };
+  for (const auto& [version, newer] : cases) {
+    test::FakeHost host;
+    test::FakeHttpClient inet;
+    test::TempFolder folder;
+    inet.serve("/zub/ver.txt", std::string(version) + ",none,\r\n");
+    FrmUpdate form(host, inet, folder.path(), 2, 1, nullptr, [] {});
+    form.Load();
+    EXPECT_EQ(form.AppVersion, "2.1");
+    EXPECT_EQ(form.Label1.Caption,
+              newer ? "There is an update available to version " + std::string(version) : "There is no update available.")
+        << version;
+    EXPECT_EQ(form.getnew.Enabled, newer) << version;
+    EXPECT_EQ(form.ProgressBar1.Value, newer ? 20 : 100) << version;
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(form.NewVersionReady);
+  }
+}
+
+TEST_F(UpdateWindow, ChecksTheServerFileAndShowsTheStateOfEachRoad) {
+  inet.serve("/zub/ver.txt", "2.2,none,none\r\n");
+  std::string shownDuringCheck;
+  host.queued.push_back([&] { shownDuringCheck = form.Label1.Caption; });
+  form.Show();
+  EXPECT_EQ(shownDuringCheck, "Checking for an updated version.");
+  ASSERT_EQ(inet.requests, std::vector<std::string>{"http://zub.test/zub/ver.txt"});
+  EXPECT_EQ(folder.read("ver.txt"), "2.2,none,none\r\n");
+  EXPECT_EQ(buttons(), kUpdateAvailable);
+  EXPECT_TRUE(form.Visible);
+  EXPECT_EQ(form.Caption, "Update Zub!words");
+  EXPECT_EQ(host.timesShown<FrmUpdate>(), 1);
+}
+
+TEST_F(UpdateWindow, MissingVersionFileLeavesOnlyOkAndCancel) {
+  form.Show();
+  EXPECT_EQ(form.Label1.Caption, "Unable to download version file from server.");
+  EXPECT_EQ(buttons(), kNotFetched);
+  ASSERT_EQ(host.messages.size(), 1u);  // the download's own message
+  EXPECT_EQ(host.messages[0].text, "An error has occured in the file transfer or write.  Please try again later.");
+}
+
+TEST_F(UpdateWindow, NoticeShowsItsMessageAndOffersNoDownload) {
+  inet.serve("/zub/ver.txt", "99.0,message,\"Server moves, back soon\"\r\n");
+  form.Show();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "Server moves, back soon");
+  EXPECT_EQ(host.messages[0].title, "Zub!words");
+  EXPECT_EQ(host.messages[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(form.Label1.Caption, "Version file downloaded.");
+  EXPECT_EQ(buttons(), kNotice);
+}
+
+TEST_F(UpdateWindow, NoticeKeywordIsCaseSensitiveAndShortFilesRead) {
+  inet.serve("/zub/ver.txt", "2.2,Message,hello\r\n");
+  form.Show();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(buttons(), kUpdateAvailable);
+
+  form.cancel_Click();
+  inet.serve("/zub/ver.txt", "2.0");  // a file with one item
+  form.Show();
+  EXPECT_EQ(form.Label1.Caption, "There is no update available.");
+  EXPECT_EQ(buttons(), kNoUpdate);
+}
+
+TEST_F(UpdateWindow, NoticeTextIsShownInTheMessageBoxAsUtf8) {
+  inet.serve("/zub/ver.txt", "1.0,message,caf\xe9\r\n");
+  form.Show();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "caf\xc3\xa9");
+}
+
+TEST_F(UpdateWindow, DownloadingTheNewProgramAndHandingItOver) {
+  offerUpdate();
+  inet.serve("/zub/zub!dezez.new", "NEW PROGRAM");
+  std::vector<Buttons> seen;
+  form.changed = [&] { seen.push_back(buttons()); };
+  form.getnew_Click();
+  ASSERT_GE(seen.size(), 2u);
+  form.changed = nullptr;
+  EXPECT_EQ(seen.front(), (Buttons{false, false, true, false, 20}));  // while it downloads
+  EXPECT_EQ(buttons(), kDownloaded);
+  EXPECT_TRUE(form.NewVersionReady);
+  EXPECT_EQ(form.Label1.Caption, "Download complete. Click OK to restart with the new version of Zub!words.");
+  EXPECT_EQ(folder.read("zub!dezez.new"), "NEW PROGRAM");
+
+  form.cmdOK_Click();
+  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(mainClosed, 1);
+}
+
+TEST_F(UpdateWindow, FailedDownloadHidesOkUntilARetrySucceeds) {
+  offerUpdate();
+  inet.fail("/zub/zub!dezez.new");
+  form.getnew_Click();
+  EXPECT_EQ(form.Label1.Caption, "Zub! Unable to download latest version.");
+  EXPECT_EQ(buttons(), kDownloadFailed);
+  EXPECT_FALSE(form.NewVersionReady);
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_FALSE(folder.exists("zub!dezez.new"));
+
+  inet.serve("/zub/zub!dezez.new", "NEW");
+  form.getnew_Click();
+  EXPECT_EQ(buttons(), kDownloaded);
+  EXPECT_TRUE(form.NewVersionReady);
+}
+
+TEST_F(UpdateWindow, OkWithoutADownloadOnlyClosesTheWindow) {
+  offerUpdate();
+  form.cmdOK_Click();
+  EXPECT_FALSE(form.Loaded);
+  EXPECT_FALSE(form.Visible);
+  EXPECT_EQ(applied, 0);
+  EXPECT_EQ(mainClosed, 0);
+}
+
+TEST_F(UpdateWindow, UpdaterThatCannotStartKeepsTheGameRunning) {
+  for (const bool installed : {false, true}) {
+    updaterInstalled = installed;
+    updaterStarts = false;
+    offerUpdate();
+    inet.serve("/zub/zub!dezez.new", "NEW");
+    form.getnew_Click();
+    host.messages.clear();
+    form.cmdOK_Click();
+    EXPECT_EQ(mainClosed, 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Zub!words could not start its updater, so the new version was not installed.");
+    EXPECT_FALSE(form.Loaded);
+  }
+}
+
+TEST_F(UpdateWindow, UpdaterShutdownClosesTheWindowAndTheGameOnce) {
+  offerUpdate();
+  form.qup->ShutdownApp();
+  EXPECT_FALSE(form.Loaded);
+  EXPECT_EQ(mainClosed, 1);
+
+  updaterShutsDown = true;  // the event arrives while the update is handed over
+  offerUpdate();
+  inet.serve("/zub/zub!dezez.new", "NEW");
+  form.getnew_Click();
+  form.cmdOK_Click();
+  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(mainClosed, 2);
+}
+
+TEST_F(UpdateWindow, ShowingALoadedWindowRunsNoNewCheck) {
+  inet.serve("/zub/ver.txt", "2.0,none,\r\n");
+  form.Load();  // loaded hidden, as a dictionary download does
+  EXPECT_FALSE(form.Visible);
+  EXPECT_EQ(inet.requests.size(), 1u);
+  form.Show();
+  EXPECT_EQ(inet.requests.size(), 1u);
+  EXPECT_TRUE(form.Visible);
+  EXPECT_EQ(updatersMade, 1);
+
+  form.cancel_Click();
+  EXPECT_FALSE(form.Loaded);
+  form.Show();  // closed and opened again: a new check and a new updater
+  EXPECT_EQ(inet.requests.size(), 2u);
+  EXPECT_EQ(updatersMade, 2);
+}
+
+}  // namespace
+}  // namespace zub
