@@ -10,7 +10,7 @@ run_suite() {
   local dir="$1"; shift
   cmake -S "$here" -B "$dir" -G Ninja -DZUB_TESTS=ON "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+  ctest --test-dir "$dir" -j "$jobs" --timeout 120 --output-on-failure
 }
 
 run_suite "$here/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -5,15 +5,28 @@
 #include "options/ui/OptionsView.h"
 #include "records/SettingsFile.h"
 #include "records/ui/RecordsViews.h"
+#include "windows/DownloadFile.h"
+#include "windows/ServerConfig.h"
+#include "windows/ui/GameUpdater.h"
+#include "windows/ui/QtScreen.h"
+#include "windows/ui/WindowViews.h"
 
 namespace zub {
 
-GameApp::GameApp(std::filesystem::path folder) : host_(folder), brel_(host_, random_, std::move(folder)) {
+GameApp::GameApp(std::filesystem::path folder)
+    : host_(folder),
+      brel_(host_, random_, folder),
+      frmUpdate_(host_, inet_, folder, PROJECT_VERSION_MAJOR, PROJECT_VERSION_MINOR,
+                 [folder] { return makeGameUpdater(folder); }, [this] { brel_.Form_Unload(); }),
+      frmAbout_(host_, links_, frmUpdate_, qtScreenTwips, homePageUrl()),
+      frmHelp_(host_, qtScreenTwips) {
   host_.registerView<FrmPlayerNames>([](FrmPlayerNames& m) { return new PlayerNamesView(m); });
   registerOptionsView(host_);
   registerRecordsViews(host_);
-  shell_ = std::make_unique<DesktopShell>();
+  registerWindowViews(host_);
   brel_.windows.Settings = [this] { openSettings(); };
+  brel_.windows.About = [this] { frmAbout_.ShowModal(); };
+  brel_.windows.Instructions = [this] { frmHelp_.ShowModal(); };
   brelView_ = std::make_unique<BrelView>(brel_);
   brel_.changed = [this] { brelView_->sync(); };
   brel_.frmSplash.changed = [this] {
@@ -21,6 +34,13 @@ GameApp::GameApp(std::filesystem::path folder) : host_(folder), brel_(host_, ran
     if (splashView_) splashView_->sync();
     if (!brel_.frmSplash.Loaded) splashView_.reset();
   };
+}
+
+// A dictionary comes through the update window's download channel; touching it loads that
+// window unseen, which runs its version check first.
+bool GameApp::downloadLanguage(const std::string& url, const std::filesystem::path& folder) {
+  frmUpdate_.Load();
+  return DownloadFile(host_, frmUpdate_.Inet1, url, folder);
 }
 
 void GameApp::openSettings() {
@@ -31,7 +51,10 @@ void GameApp::openSettings() {
   callbacks.ApplyTimedMode = [this] { brel_.ApplyTimedMode(); };
   callbacks.LayoutBoard = [this] { brel_.LayoutBoard(); };
   callbacks.LoadDezez = [this] { return brel_.LoadDezez(false); };
-  mnuOpPage_Click(OptionsContext{host_, brel_.settings, brel_.game, brel_.folder(), ZUB_UPDATE_BASE_URL, callbacks, *shell_});
+  callbacks.DownloadFile = [this](const std::string& url, const std::filesystem::path& folder) {
+    return downloadLanguage(url, folder);
+  };
+  mnuOpPage_Click(OptionsContext{host_, brel_.settings, brel_.game, brel_.folder(), updateBaseUrl(), callbacks, shell_});
 }
 
 bool GameApp::start() {

@@ -10,6 +10,11 @@
 #include "options/ui/DesktopShell.h"
 #include "platform/RandomSource.h"
 #include "platform/qt/QtHost.h"
+#include "windows/FrmAbout.h"
+#include "windows/FrmHelp.h"
+#include "windows/FrmUpdate.h"
+#include "windows/ui/QtHttpClient.h"
+#include "windows/ui/QtLinkOpener.h"
 
 namespace zub {
 
@@ -26,14 +31,22 @@ class GameApp {
 
  private:
   void openSettings();
+  bool downloadLanguage(const std::string& url, const std::filesystem::path& folder);
 
+  // Declared in the order they need each other: the windows use the host and the download
+  // channel, and the main window closes through brel_.
   QtHost host_;
+  QtHttpClient inet_;
+  QtLinkOpener links_;
+  DesktopShell shell_;
   ClockSeededRandom source_;
   Randomizer random_{source_};
   Brel brel_;
+  FrmUpdate frmUpdate_;
+  FrmAbout frmAbout_;
+  FrmHelp frmHelp_;
   std::unique_ptr<BrelView> brelView_;
   std::unique_ptr<SplashView> splashView_;
-  std::unique_ptr<DesktopShell> shell_;
 };
 
 }  // namespace zub

@@ -62,6 +62,22 @@ FrmUpdate::~FrmUpdate() {
   if (Loaded) UnloadForm(*this);  // takes a window still on screen down with it
 }
 
+bool IsNewerVersion(const std::string& offered, const std::string& mine) {
+  // "major.minor" on both sides compares as numbers, so 2.10 is newer than 2.9.
+  const auto parse = [](const std::string& v, long& major, long& minor) {
+    const std::size_t dot = v.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == v.size() || v.size() > 18) return false;
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (i != dot && (v[i] < '0' || v[i] > '9')) return false;
+    major = std::stol(v.substr(0, dot));
+    minor = std::stol(v.substr(dot + 1));
+    return true;
+  };
+  long a = 0, b = 0, c = 0, d = 0;
+  if (parse(offered, a, b) && parse(mine, c, d)) return a != c ? a > c : b > d;
+  return cp1252::compare(offered, mine) > 0;
+}
+
 std::string FrmUpdate::url(const char* path) const { return Inet1.baseUrl() + path; }
 
 void FrmUpdate::Load() {
@@ -106,7 +122,7 @@ void FrmUpdate::Form_Load() {
   if (file.keyword == "message") {
     host_.messageBox(cp1252::toUtf8(file.message), MsgButtons::Ok, MsgIcon::None, kAppTitle);
     ProgressBar1.Value = 100;
-  } else if (cp1252::compare(file.version, AppVersion) > 0) {
+  } else if (IsNewerVersion(file.version, AppVersion)) {
     Label1.Caption = "There is an update available to version " + file.version;
     getnew.Enabled = true;
     ProgressBar1.Value = 20;
@@ -143,6 +159,13 @@ void FrmUpdate::cmdOK_Click() {
     UnloadForm(*this);
     return;
   }
+  // A program fetched without encryption is installed only when the player says so.
+  if (Inet1.baseUrl().rfind("http://", 0) == 0 &&
+      host_.messageBox("The new version was downloaded without encryption (http). Install it anyway?",
+                       MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgResult::Yes) {
+    UnloadForm(*this);
+    return;
+  }
   if (!qup || !qup->ApplyUpdate()) {
     updaterFailed();
     return;
@@ -152,7 +175,8 @@ void FrmUpdate::cmdOK_Click() {
 
 // Closing the game now would only restart the old version while the label promised the new one.
 void FrmUpdate::updaterFailed() {
-  host_.messageBox("Zub!words could not start its updater, so the new version was not installed.",
+  host_.messageBox("Zub!words could not start its updater, so the new version was not installed. It was saved as " +
+                       (folder_ / kProgramFile).string() + ".",
                    MsgButtons::Ok, MsgIcon::Exclamation, kAppTitle);
   UnloadForm(*this);
 }

@@ -17,6 +17,9 @@
 
 namespace zub {
 
+// Whether the server's version is newer than the program's.
+bool IsNewerVersion(const std::string& offered, const std::string& mine);
+
 class FrmUpdate : public Form {
  public:
   static constexpr const char* kVersionPath = "/zub/ver.txt";

@@ -1,6 +1,8 @@
 // The update window on screen, fed by a real HTTP server on 127.0.0.1, and the outside updater.
 #include <QProcess>
 #include <QThread>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +95,11 @@ class UpdateWindowTest : public QObject {
     QVERIFY(!view->getNewButton()->isEnabled());
     QCOMPARE(view->progress()->value(), 100);
 
+    QTimer::singleShot(0, [] {  // the local server is plain http: agree to install
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      box->button(QMessageBox::Yes)->click();
+    });
     QTest::mouseClick(view->okButton(), Qt::LeftButton);
     QCOMPARE(applied, 1);
     QCOMPARE(mainClosed, 1);

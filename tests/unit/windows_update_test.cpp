@@ -64,10 +64,10 @@ struct UpdateWindow : ::testing::Test {
   }
 };
 
-TEST(UpdateCheck, VersionsCompareAsText) {
+TEST(UpdateCheck, VersionsCompareAsNumbersOrElseAsText) {
   const std::pair<const char*, bool> cases[] = {
       {"2.2", true}, {"2.10", true}, {"3", true}, {"2.1a", true},
-      {"2.1", false}, {"2.01", false}, {"10.0", false}, {"1.9", false}, {"", false},
+      {"2.1", false}, {"2.01", false}, {"10.0", true}, {"1.9", false}, {"", false},
   };
   for (const auto& [version, newer] : cases) {
     test::FakeHost host;
@@ -194,10 +194,34 @@ TEST_F(UpdateWindow, UpdaterThatCannotStartKeepsTheGameRunning) {
     host.messages.clear();
     form.cmdOK_Click();
     EXPECT_EQ(mainClosed, 0);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "Zub!words could not start its updater, so the new version was not installed.");
+    ASSERT_EQ(host.messages.size(), 2u);  // the plain-http question, then the failure
+    EXPECT_EQ(host.messages[1].text, "Zub!words could not start its updater, so the new version was not installed. "
+                                     "It was saved as " + (folder.path() / "zub!dezez.new").string() + ".");
     EXPECT_FALSE(form.Loaded);
   }
+}
+
+TEST_F(UpdateWindow, AProgramFetchedOverPlainHttpIsInstalledOnlyWhenThePlayerAgrees) {
+  offerUpdate();
+  inet.serve("/zub/zub!dezez.new", "NEW");
+  form.getnew_Click();
+  host.messages.clear();
+  host.answers = {MsgResult::No};
+  form.cmdOK_Click();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "The new version was downloaded without encryption (http). Install it anyway?");
+  EXPECT_EQ(applied, 0);
+  EXPECT_EQ(mainClosed, 0);
+  EXPECT_FALSE(form.Loaded);
+
+  inet.base = "https://zub.test";
+  offerUpdate();
+  inet.serve("/zub/zub!dezez.new", "NEW");
+  form.getnew_Click();
+  host.messages.clear();
+  form.cmdOK_Click();
+  EXPECT_TRUE(host.messages.empty());  // https: no question
+  EXPECT_EQ(applied, 1);
 }
 
 TEST_F(UpdateWindow, UpdaterShutdownClosesTheWindowAndTheGameOnce) {
@@ -230,6 +254,23 @@ TEST_F(UpdateWindow, ShowingALoadedWindowRunsNoNewCheck) {
   form.Show();  // closed and opened again: a new check and a new updater
   EXPECT_EQ(inet.requests.size(), 2u);
   EXPECT_EQ(updatersMade, 2);
+}
+
+}  // namespace
+}  // namespace zub
+
+namespace zub {
+namespace {
+
+TEST(IsNewerVersion, ComparesMajorThenMinorAsNumbers) {
+  struct Case {
+    const char* offered;
+    const char* mine;
+    bool newer;
+  };
+  const Case cases[] = {{"2.10", "2.1", true}, {"10.0", "2.1", true}, {"2.9", "2.10", false}, {"2.1", "2.1", false},
+                        {"2.2", "2.1", true},  {"1.9", "2.1", false}, {"beta", "2.1", true}, {"", "2.1", false}};
+  for (const Case& c : cases) EXPECT_EQ(IsNewerVersion(c.offered, c.mine), c.newer) << c.offered;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ void installFontSubstitutes() {
   using L = QStringList;
   QFont::insertSubstitutions(QStringLiteral("Bookman Old Style"), L{QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L"), QStringLiteral("TeX Gyre Bonum")});
   QFont::insertSubstitutions(QStringLiteral("Arial"), L{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Arial Black"), L{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   QFont::insertSubstitutions(QStringLiteral("Times New Roman"), L{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              L{QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), QStringLiteral("DejaVu Sans")});

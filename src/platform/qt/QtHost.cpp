@@ -102,9 +102,10 @@ void QtHost::showModeless(Form& form) {
     form.changed = [this, &form, view] {
       view->sync();
       if (!form.Loaded) {
-        modeless_.erase(&form);
-        form.changed = nullptr;
+        Form* closing = &form;  // copies: dropping the hook below destroys this closure
+        modeless_.erase(closing);
         view->deleteLater();
+        closing->changed = nullptr;
       }
     };
   }

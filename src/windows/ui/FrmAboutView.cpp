@@ -1,6 +1,6 @@
 #include "windows/ui/FrmAboutView.h"
 
-#include "game/ui/LabelSync.h"
+#include "platform/qt/ControlSync.h"
 #include "platform/Twips.h"
 
 namespace zub {

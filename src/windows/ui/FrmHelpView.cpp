@@ -2,7 +2,7 @@
 
 #include <QSignalBlocker>
 
-#include "game/ui/LabelSync.h"
+#include "platform/qt/ControlSync.h"
 #include "platform/Twips.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/TextCodec.h"

@@ -1,6 +1,6 @@
 #include "windows/ui/FrmHotkeysView.h"
 
-#include "game/ui/LabelSync.h"
+#include "platform/qt/ControlSync.h"
 #include "platform/Twips.h"
 #include "platform/qt/Fonts.h"
 

@@ -1,6 +1,6 @@
 #include "windows/ui/FrmUpdateView.h"
 
-#include "game/ui/LabelSync.h"
+#include "platform/qt/ControlSync.h"
 #include "platform/Twips.h"
 #include "windows/ui/WindowWidgets.h"
 

@@ -10,9 +10,6 @@
 namespace zub {
 
 void registerWindowViews(QtHost& host) {
-  // The topic lists' heavy face; Liberation Sans at its blackest weight stands in for it.
-  if (QFont::substitutes(QStringLiteral("Arial Black")).isEmpty())
-    QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   host.registerView<FrmUpdate>([](FrmUpdate& m) -> FormView* { return new FrmUpdateView(m); });
   host.registerView<FrmAbout>([](FrmAbout& m) -> FormView* { return new FrmAboutView(m); });
   host.registerView<FrmHelp>([](FrmHelp& m) -> FormView* { return new FrmHelpView(m); });

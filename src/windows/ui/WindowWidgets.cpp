@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "game/ui/LabelSync.h"
+#include "platform/qt/ControlSync.h"
 #include "platform/Twips.h"
 #include "platform/qt/TextCodec.h"
 #include "platform/qt/VbColors.h"
