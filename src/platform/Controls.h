@@ -23,6 +23,17 @@ struct Label {
   int BorderStyle = 0;  // 1 a single-line frame
 };
 
+// A control as a window's design places it (twips).
+inline Label placedLabel(std::string caption, int left, int top, int width, int height) {
+  Label l;
+  l.Caption = std::move(caption);
+  l.Left = left;
+  l.Top = top;
+  l.Width = width;
+  l.Height = height;
+  return l;
+}
+
 struct Timer {
   bool Enabled = false;
   int Interval = 0;  // milliseconds

@@ -1,7 +1,7 @@
 #include "records/FrmHSinfo.h"
 
 #include "records/HighScoreList.h"
-#include "records/PlacedLabel.h"
+#include "platform/Controls.h"
 
 namespace zub {
 namespace {

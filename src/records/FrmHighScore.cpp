@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "records/PlacedLabel.h"
+#include "platform/Controls.h"
 
 namespace zub {
 namespace {

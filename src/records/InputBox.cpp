@@ -1,6 +1,6 @@
 #include "records/InputBox.h"
 
-#include "records/PlacedLabel.h"
+#include "platform/Controls.h"
 
 namespace zub {
 

@@ -11,16 +11,6 @@
 namespace zub {
 namespace {
 
-Label control(int left, int top, int width, int height, std::string caption = {}) {
-  Label l;
-  l.Caption = std::move(caption);
-  l.Left = left;
-  l.Top = top;
-  l.Width = width;
-  l.Height = height;
-  return l;
-}
-
 struct VersionFile {
   std::string version, keyword, message;
 };
@@ -51,11 +41,11 @@ FrmUpdate::FrmUpdate(Host& host, HttpClient& inet, std::filesystem::path folder,
   Caption = "Update Zub!words";
   Width = 4185;
   Height = 1815;
-  Label1 = control(600, 240, 3255, 495);
-  static_cast<Label&>(ProgressBar1) = control(480, 840, 3375, 255);
-  cmdOK = control(240, 1320, 855, 495, "OK");
-  getnew = control(1200, 1320, 1695, 495, "Get Latest Version");
-  cancel = control(3000, 1320, 855, 495, "Cancel");
+  Label1 = placedLabel("", 600, 240, 3255, 495);
+  static_cast<Label&>(ProgressBar1) = placedLabel("", 480, 840, 3375, 255);
+  cmdOK = placedLabel("OK", 240, 1320, 855, 495);
+  getnew = placedLabel("Get Latest Version", 1200, 1320, 1695, 495);
+  cancel = placedLabel("Cancel", 3000, 1320, 855, 495);
 }
 
 FrmUpdate::~FrmUpdate() {
