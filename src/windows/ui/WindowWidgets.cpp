@@ -41,12 +41,6 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked) clicked();
 }
 
-void applyButton(QPushButton& view, const Label& model) {
-  const QString text = fromCp1252(model.Caption);
-  if (view.text() != text) view.setText(text);
-  applyControl(view, model);
-}
-
 void setBackColor(QWidget& window, VbColor color) {
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, toQColor(color));

@@ -36,8 +36,6 @@ class LinkLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// Caption, place, enabled state and visibility of a button.
-void applyButton(QPushButton& view, const Label& model);
 
 // Gives a window its plain back colour.
 void setBackColor(QWidget& window, VbColor color);
