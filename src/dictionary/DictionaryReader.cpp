@@ -10,12 +10,8 @@ void DropUnfinishedEntry(std::string& text) {
 }
 
 WordFileStatus LoadWordFile(const std::filesystem::path& path, std::size_t minLen, WordList& words, WordHashTable& table) {
-  std::string text;
-  const ReadStatus status = readWholeFile(path, text);
-  if (status == ReadStatus::OpenFailed) return WordFileStatus::Missing;
-  if (status == ReadStatus::ReadFailed) DropUnfinishedEntry(text);
-  ReadDictionaryText(std::move(text), minLen, words, [] {});
-  if (words.empty()) return WordFileStatus::Empty;
+  const WordFileStatus status = ReadWordFile(path, minLen, words, [] {});
+  if (status != WordFileStatus::Loaded) return status;
   mdlArray::SortDezez(words);
   mdlArray::BuildWordHash(words, table);
   return WordFileStatus::Loaded;

@@ -36,6 +36,18 @@ void DropUnfinishedEntry(std::string& text);
 
 enum class WordFileStatus { Loaded, Missing, Empty };
 
+// Reads a dictionary file into the list, unsorted, calling onEntry() after each entry. A read that
+// fails part-way keeps the words read so far; a file that gives no word is Empty.
+template <class OnEntry>
+WordFileStatus ReadWordFile(const std::filesystem::path& path, std::size_t minLen, WordList& words, OnEntry&& onEntry) {
+  std::string text;
+  const ReadStatus status = readWholeFile(path, text);
+  if (status == ReadStatus::OpenFailed) return WordFileStatus::Missing;
+  if (status == ReadStatus::ReadFailed) DropUnfinishedEntry(text);
+  ReadDictionaryText(std::move(text), minLen, words, std::forward<OnEntry>(onEntry));
+  return words.empty() ? WordFileStatus::Empty : WordFileStatus::Loaded;
+}
+
 // Reads, lower-cases, sorts and hashes a dictionary file in one go (no animation).
 WordFileStatus LoadWordFile(const std::filesystem::path& path, std::size_t minLen, WordList& words, WordHashTable& table);
 

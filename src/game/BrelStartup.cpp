@@ -1,5 +1,7 @@
 #include "game/Brel.h"
 
+#include <optional>
+
 #include "dictionary/DictionaryReader.h"
 #include "dictionary/Languages.h"
 #include "dictionary/WordSort.h"
@@ -58,27 +60,22 @@ bool Brel::LoadDezez(bool firsttime) {
     AnimateTitle(frame);
   }
 
-  std::string text;
-  const ReadStatus status = readWholeFile(folder_ / language.file, text);
-  if (status == ReadStatus::OpenFailed) {
-    MissingDictionary(language.file);
-    return false;
-  }
-  // A read that fails part-way keeps the words read so far, and the load finishes normally.
-  if (status == ReadStatus::ReadFailed) DropUnfinishedEntry(text);
-
-  double t0 = host_.timeOfDay();
+  // The first entry read starts the frame clock; a frame then comes at most once per entry.
+  std::optional<double> t0;
   const std::int16_t lastFrame = lastTitleFrame();
-  ReadDictionaryText(std::move(text), static_cast<std::size_t>(MinWordLen), Dezez, [&] {
-    if (!firsttime || frame >= lastFrame) return;
-    const double t = host_.timeOfDay();
-    if (t - t0 > 0.06) {
-      ++frame;
-      t0 = t;
-      AnimateTitle(frame);
-    }
-  });
-  if (Dezez.empty()) {  // no word to play with: as good as no file
+  const WordFileStatus status =
+      ReadWordFile(folder_ / language.file, static_cast<std::size_t>(MinWordLen), Dezez, [&] {
+        if (!firsttime || frame >= lastFrame) return;
+        const double t = host_.timeOfDay();
+        if (!t0) {
+          t0 = t;
+        } else if (t - *t0 > 0.06) {
+          ++frame;
+          t0 = t;
+          AnimateTitle(frame);
+        }
+      });
+  if (status != WordFileStatus::Loaded) {  // a file with no word is as good as none
     MissingDictionary(language.file);
     return false;
   }
