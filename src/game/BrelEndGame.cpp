@@ -49,8 +49,7 @@ void Brel::endscore_Click() {
   scoreboard.Caption = std::to_string(game.Score);
   CheckHighScore(game.Score);
   game.GameOver = true;
-  for (Tile& t : Col) t.Enabled = false;
-  txtInputWord.Enabled = false;
+  enableBoard(false);
   notify();
 }
 

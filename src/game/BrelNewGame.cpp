@@ -47,8 +47,7 @@ void Brel::PrepareGame() {
 }
 
 void Brel::initbasic() {
-  for (Tile& t : Col) t.Enabled = true;
-  txtInputWord.Enabled = true;
+  enableBoard(true);
   const bool showBonus = game.Bonus > 0 || game.TwoPlayer;
   bonuslabel.Visible = showBonus;
   bonuswin.Visible = showBonus;

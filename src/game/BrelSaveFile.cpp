@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "game/Brel.h"
-#include "platform/FileIO.h"
+#include "records/FoundWords.h"
 #include "platform/VbMath.h"
 #include "records/SaveFile.h"
 
@@ -24,7 +24,7 @@ void Brel::mnuSaveGame_Click() {
 
 void Brel::mnuLoadGame_Click() {
   if (InputLocked.word) return;
-  if (!fileExists(folder_ / kSaveFile)) return;
+  if (!FileExists(folder_, kSaveFile)) return;
   SavedGame saved;
   if (ReadSaveFile(folder_, saved) != SaveFileRead::Ok) {
     // A file that fails its checks leaves the game in play exactly as it was.
@@ -46,11 +46,8 @@ void Brel::mnuLoadGame_Click() {
   ShowDifficultyChecks();
   initbasic();
   for (std::size_t i = 0; i < Col.size(); ++i) {
-    Tile& t = Col[i];
-    t.Caption = saved.tiles[i].Caption;
-    t.Tag = saved.tiles[i].Tag;
-    t.ForeColor = static_cast<VbColor>(saved.tiles[i].ForeColor);
-    t.BackStyle = t.Caption.empty() ? 0 : 1;
+    const SavedTile& s = saved.tiles[i];
+    Col[i].restore(s.Caption, s.Tag, static_cast<VbColor>(s.ForeColor));
   }
   game.TileCount = saved.TileCount;
   game.BestWordScore = 0;

@@ -21,13 +21,7 @@ void Brel::Savegame(bool tempfirst) {
 }
 
 void Brel::restoreTiles(const Snapshot& slot) {
-  for (std::size_t i = 0; i < Col.size(); ++i) {
-    Tile& t = Col[i];
-    t.Caption = slot.Letters[i];
-    t.Tag = slot.Tags[i];
-    t.ForeColor = slot.Colors[i];
-    t.BackStyle = t.Caption.empty() ? 0 : 1;
-  }
+  for (std::size_t i = 0; i < Col.size(); ++i) Col[i].restore(slot.Letters[i], slot.Tags[i], slot.Colors[i]);
 }
 
 void Brel::Backupgame() {
@@ -52,8 +46,7 @@ void Brel::RestartGame() {
   AB_Init();
   ShowDifficultyChecks();
   PrepareGame();
-  restoreTiles(Start);
-  enableBoard(true);
+  restoreTiles(Start);  // initbasic has enabled the tiles and the entry box
   txtInputWord.Caption.clear();
   scoreboard.Caption = "0";
   bonuswin.Caption = "0";  // player 2's score too, in a two-player game

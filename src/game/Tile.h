@@ -22,6 +22,14 @@ struct Tile {
   int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   double FontSize = 12;
 
+  // Puts back a stored letter: opaque when it shows one, transparent filler when not.
+  void restore(const std::string& caption, const std::string& tag, VbColor colour) {
+    Caption = caption;
+    Tag = tag;
+    ForeColor = colour;
+    BackStyle = Caption.empty() ? 0 : 1;
+  }
+
   bool isGap() const { return Caption.empty() && Tag != "0"; }
   bool isFiller() const { return Tag == "0"; }
   // The letter's points, from its Tag.
