@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/LeadingNumber.h"
-#include "platform/VbMath.h"
+#include "records/RecordLine.h"
 
 namespace zub {
 namespace {
@@ -43,15 +42,11 @@ bool nextLine(std::string_view text, std::size_t& pos, std::string_view& line) {
 
 // One "name:score;quote" line; false when the line does not have that shape.
 bool parseLine(std::string_view line, HighScoreList& list, int i) {
-  const std::size_t colon = line.find(':');
-  const std::size_t semicolon = line.find(';');
-  if (colon == std::string_view::npos || semicolon == std::string_view::npos || semicolon < colon) return false;
-  const double number = leadingNumber(line.substr(colon + 1, semicolon - colon - 1));
-  if (!(number > INT16_MIN - 1.0 && number < INT16_MAX + 1.0)) return false;  // also infinities
-  const long long score = roundHalfEven(number);
-  if (!fitsInt16(static_cast<double>(score))) return false;
-  list.set(i, std::string(line.substr(0, colon)), static_cast<std::int16_t>(score),
-           std::string(line.substr(semicolon + 1)));
+  const auto fields = SplitRecordLine(line);
+  if (!fields) return false;
+  const auto score = RecordNumber(fields->second, INT16_MIN, INT16_MAX);
+  if (!score) return false;
+  list.set(i, std::string(fields->first), static_cast<std::int16_t>(*score), std::string(fields->third));
   return true;
 }
 
@@ -88,12 +83,7 @@ HighScoreList ParseHighScoreText(std::string_view text) {
 std::string HighScoreText(const HighScoreList& list) {
   std::string text;
   for (std::size_t i = 1; i <= HighScoreList::kHighWord; ++i) {
-    text += FileSafeField(list.HSNames[i]);
-    text += ':';
-    text += std::to_string(list.HSScores[i]);
-    text += ';';
-    text += FileSafeField(list.HSQuotes[i]);
-    text += "\r\n";
+    text += RecordLine(FileSafeField(list.HSNames[i]), std::to_string(list.HSScores[i]), FileSafeField(list.HSQuotes[i]));
   }
   return text;
 }

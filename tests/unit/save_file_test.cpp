@@ -40,6 +40,7 @@ TEST(SaveFileFormat, EveryFaultRejectsTheWholeFile) {
       {"no semicolon", replaceLine(5, "e:1-2147483630")},
       {"score beyond 16 bits", replaceLine(0, "3:1;40000")},
       {"colour beyond 32 bits", replaceLine(7, "a:1;3000000000")},
+      {"a score of forty digits", replaceLine(0, "3:1;" + std::string(40, '9'))},
       {"board 5", replaceLine(0, "5:1;0")},
       {"difficulty 0", replaceLine(0, "3:0;0")},
       {"tag 7", replaceLine(9, "a:7;0")},
