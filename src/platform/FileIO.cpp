@@ -6,6 +6,41 @@
 #include <unistd.h>
 
 namespace zub {
+namespace {
+
+// Follows symbolic links (a dangling one included) to the file a write must replace, so a
+// link stays a link and its target gets the new text.
+std::filesystem::path resolveLinks(std::filesystem::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+    if (ec) return path;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
+
+// A file the player made read-only stays as it is. Root may write anything, so for root the
+// permission bits alone tell whether the file was meant to be written.
+bool mayReplace(const std::filesystem::path& target, const struct stat& st) {
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put > 0) done += static_cast<std::size_t>(put);
+    else if (put < 0 && errno == EINTR) continue;
+    else return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 ReadStatus readWholeFile(const std::filesystem::path& path, std::string& out) {
   out.clear();
@@ -31,21 +66,22 @@ ReadStatus readWholeFile(const std::filesystem::path& path, std::string& out) {
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path temp = path;
+  const std::filesystem::path target = resolveLinks(path);
+  struct stat st {};
+  const bool replacing = ::stat(target.c_str(), &st) == 0;
+  if (replacing && (!S_ISREG(st.st_mode) || !mayReplace(target, st))) return false;
+  // One fixed temporary name: a temporary file an interrupted write left behind is taken over
+  // (and renamed away) by the next write instead of piling up.
+  std::filesystem::path temp = target;
   temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put > 0) done += static_cast<std::size_t>(put);
-    else if (put < 0 && errno == EINTR) continue;
-    else ok = false;
-  }
+  bool ok = writeAll(fd, bytes);
+  if (replacing) ok = ok && ::fchmod(fd, st.st_mode & 07777) == 0;  // the new file keeps the old one's permissions
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
   return ok;
 }

@@ -13,6 +13,9 @@ ReadStatus readWholeFile(const std::filesystem::path& path, std::string& out);
 
 // Replaces a file by exactly these bytes: a temporary file in the same folder is written,
 // flushed and renamed over the old one, so a crash or a full disk never leaves half a file.
+// A symbolic link is written through and stays a link; the new file keeps the old one's
+// permissions; an existing file that may not be written (read-only, not a plain file) is left
+// as it is and the write fails.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 bool fileExists(const std::filesystem::path& path);
