@@ -44,9 +44,10 @@ bool nextLine(std::string_view text, std::size_t& pos, std::string_view& line) {
 bool parseLine(std::string_view line, HighScoreList& list, int i) {
   const auto fields = SplitRecordLine(line);
   if (!fields) return false;
-  const auto score = RecordNumber(fields->second, INT16_MIN, INT16_MAX);
-  if (!score) return false;
-  list.set(i, std::string(fields->first), static_cast<std::int16_t>(*score), std::string(fields->third));
+  // A score beyond 16 bits (a hand-edited or older file) takes the game's cap, so its name and
+  // quote survive the next write of the list.
+  const auto score = CappedRecordNumber(fields->second, INT16_MIN, INT16_MAX);
+  list.set(i, std::string(fields->first), static_cast<std::int16_t>(score), std::string(fields->third));
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "records/RecordLine.h"
 
+#include <algorithm>
+
 #include "platform/LeadingNumber.h"
 #include "platform/VbMath.h"
 
@@ -25,6 +27,14 @@ std::optional<long long> RecordNumber(std::string_view field, long long low, lon
   const long long n = roundHalfEven(value);
   if (n < low || n > high) return std::nullopt;
   return n;
+}
+
+long long CappedRecordNumber(std::string_view field, long long low, long long high) {
+  const double value = leadingNumber(field);
+  // Capped before rounding, so no value too large for an integer is ever converted.
+  if (!(value > static_cast<double>(low))) return low;
+  if (!(value < static_cast<double>(high))) return high;
+  return std::clamp(roundHalfEven(value), low, high);
 }
 
 }  // namespace zub

@@ -20,4 +20,8 @@ std::string RecordLine(std::string_view first, std::string_view second, std::str
 // low to high (huge and infinite values included).
 std::optional<long long> RecordNumber(std::string_view field, long long low, long long high);
 
+// The number at the start of a field, halves rounded to even, held to low to high: a value
+// beyond them (huge and infinite ones included) reads as the nearer end.
+long long CappedRecordNumber(std::string_view field, long long low, long long high);
+
 }  // namespace zub

@@ -82,10 +82,11 @@ TEST(HighScoreFile, EachLineReadsOnItsOwn) {
       {"Ann:-3;x", {"Ann", -3, "x"}},
       {"Ann:32767;x", {"Ann", 32767, "x"}},
       {"Ann:-32768;x", {"Ann", -32768, "x"}},
-      {"Ann:32767.6;x", kMissingEntry},            // rounds beyond 16 bits
-      {"Ann:99999;x", kMissingEntry},
-      {"Ann:-40000;x", kMissingEntry},
-      {"Ann:1" + std::string(400, '0') + ";x", kMissingEntry},  // beyond any number
+      // Beyond 16 bits the score takes the cap and the name and quote stay.
+      {"Ann:32767.6;x", {"Ann", 32767, "x"}},
+      {"Top:99999;well played", {"Top", 32767, "well played"}},
+      {"Ann:-40000;x", {"Ann", -32768, "x"}},
+      {"Ann:1" + std::string(400, '0') + ";x", {"Ann", 32767, "x"}},  // beyond any number
       {"Ann 12 hi", kMissingEntry},                // no separators
       {"Ann:12 hi", kMissingEntry},                // no ";"
       {"Ann;12 hi", kMissingEntry},                // no ":"
@@ -116,7 +117,8 @@ TEST(HighScoreFile, MissingLinesTakeTheirDefaultRecords) {
   // A bad High Word line gives the default High Word, not an empty entry.
   std::string eleven;
   for (int i = 0; i < 10; ++i) eleven += "X:1;x\r\n";
-  expectRecord(ParseHighScoreText(eleven + "Y:99999;word\r\n"), 11, kMissingHighWord);
+  expectRecord(ParseHighScoreText(eleven + "Y:word\r\n"), 11, kMissingHighWord);
+  expectRecord(ParseHighScoreText(eleven + "Y:99999;word\r\n"), 11, {"Y", 32767, "word"});
 }
 
 TEST(HighScoreFile, LineEndsAndTrailingBytes) {

@@ -313,9 +313,10 @@ TEST(HighScores, ShortOrCorruptFilesKeepTheRecordsTheyHold) {
                                    line("Old", 1, "left over from a longer file") + stale);
   r.answerEntry("New", "n");
   EXPECT_TRUE(r.check(40));
-  // Lines 2 and 3 read as missing lines and sort as such, and so does the unended line 6; the
-  // records the file holds are kept, and nothing follows the eleven lines.
-  const std::string want = line("A", 50, "a") + line("New", 40, "n") + line("None", 0, "") + line("None", 0, "") + line("D", 30, "d") +
+  // Line 2 reads as a missing line and sorts as such, and so does the unended line 6; line 3's
+  // score beyond 16 bits takes the cap and keeps its name and quote; the records the file holds
+  // are kept, and nothing follows the eleven lines.
+  const std::string want = line("A", 50, "a") + line("New", 40, "n") + line("None", 0, "") + line("C", 32767, "c") + line("D", 30, "d") +
          line("Old", 1, "left over from a longer file") + line("None", 0, "") + line("None", 0, "") +
          line("None", 0, "") + line("None", 0, "") + line("None", 4, "zub");
   EXPECT_EQ(r.file(), want);
