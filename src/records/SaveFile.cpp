@@ -8,6 +8,21 @@
 #include "records/RecordLine.h"
 
 namespace zub {
+namespace {
+
+// A tile line: a caption of at most one character, ":", the tag, ";", the colour. The caption
+// is taken by its length, not by searching for ":", so a tile showing ":" or ";" (a bonus word
+// can plant any byte of its dictionary entry) loads back as it was saved.
+std::optional<RecordFields> SplitTileLine(std::string_view line) {
+  const std::size_t colon = line.size() >= 2 && line[1] == ':' ? 1 : 0;
+  if (line.empty() || line[colon] != ':') return std::nullopt;
+  const std::string_view rest = line.substr(colon + 1);
+  const std::size_t semicolon = rest.find(';');
+  if (semicolon == std::string_view::npos) return std::nullopt;
+  return RecordFields{line.substr(0, colon), rest.substr(0, semicolon), rest.substr(semicolon + 1)};
+}
+
+}  // namespace
 
 std::string SaveFileText(const SavedGame& g) {
   std::string text = RecordLine(std::to_string(g.BoardMode), std::to_string(g.Difficulty), std::to_string(g.Score));
@@ -50,11 +65,11 @@ SaveFileRead ReadSaveFile(const std::filesystem::path& folder, SavedGame& out) {
   g.TileCount = static_cast<std::int16_t>(*tiles);
   g.Clock = static_cast<std::int16_t>(*clock);
   for (std::size_t i = 0; i < 130; ++i) {
-    const auto f = SplitRecordLine(lines[i + 2]);
+    const auto f = SplitTileLine(lines[i + 2]);
     if (!f) return SaveFileRead::Invalid;
     const auto colour = RecordNumber(f->third, INT32_MIN, INT32_MAX);
     const bool tagOk = f->second.size() == 1 && f->second[0] >= '0' && f->second[0] <= '3';
-    if (!colour || !tagOk || f->first.size() > 1) return SaveFileRead::Invalid;
+    if (!colour || !tagOk) return SaveFileRead::Invalid;
     g.tiles[i] = SavedTile{std::string(f->first), std::string(f->second), static_cast<std::int32_t>(*colour)};
   }
   out = std::move(g);

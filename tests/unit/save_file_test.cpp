@@ -61,6 +61,32 @@ TEST(SaveFileFormat, EveryFaultRejectsTheWholeFile) {
   EXPECT_EQ(g.Clock, 95);
 }
 
+TEST(SaveFileFormat, EveryCaptionATileCanShowLoadsBack) {
+  // Every byte but the line ends (which no dictionary entry holds), the separators included.
+  test::TempFolder folder;
+  for (int b = 0; b < 256; ++b) {
+    if (b == '\r' || b == '\n') continue;
+    SavedGame g;
+    for (auto& t : g.tiles) t = SavedTile{"", "0", -2147483630};
+    g.tiles[0] = SavedTile{std::string(1, static_cast<char>(b)), "2", 12582912};
+    g.tiles[129] = SavedTile{std::string(1, static_cast<char>(b)), "1", -2147483630};
+    ASSERT_TRUE(WriteSaveFile(folder.path(), g));
+    SavedGame back;
+    ASSERT_EQ(ReadSaveFile(folder.path(), back), SaveFileRead::Ok) << b;
+    for (const std::size_t i : {0u, 129u}) {
+      EXPECT_EQ(back.tiles[i].Caption, g.tiles[i].Caption) << b;
+      EXPECT_EQ(back.tiles[i].Tag, g.tiles[i].Tag) << b;
+      EXPECT_EQ(back.tiles[i].ForeColor, g.tiles[i].ForeColor) << b;
+    }
+    EXPECT_EQ(back.tiles[1].Caption, "");
+  }
+  // The written lines keep their format.
+  SavedGame g;
+  g.tiles[0] = SavedTile{":", "1", -2147483630};
+  g.tiles[1] = SavedTile{";", "3", 12583104};
+  EXPECT_NE(SaveFileText(g).find("\r\n::1;-2147483630\r\n;:3;12583104\r\n"), std::string::npos);
+}
+
 class SaveAndLoad : public test::BoardFixture {
  protected:
   SaveAndLoad() {
@@ -107,6 +133,17 @@ TEST_F(SaveAndLoad, ARoundTripGivesTheGameBack) {
   // Back Up returns to the loaded position.
   brel.Col[0].Caption = "z";
   brel.mnuBacker_Click();
+  EXPECT_EQ(letters(), saved);
+}
+
+TEST_F(SaveAndLoad, TilesShowingTheSeparatorsLoadBack) {
+  brel.Col[0].Caption = ":";
+  brel.Col[14].Caption = ";";
+  const std::string saved = letters();
+  brel.mnuSaveGame_Click();
+  brel.NewGame();
+  brel.mnuLoadGame_Click();
+  EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(letters(), saved);
 }
 
