@@ -62,23 +62,25 @@ TEST(SaveFileFormat, EveryFaultRejectsTheWholeFile) {
 }
 
 TEST(SaveFileFormat, EveryCaptionATileCanShowLoadsBack) {
-  // Every byte but the line ends (which no dictionary entry holds), the separators included.
+  // Every byte but the line ends (which no dictionary entry holds), the separators included,
+  // beside empty slots: two saves of 128 tiles each.
   test::TempFolder folder;
-  for (int b = 0; b < 256; ++b) {
-    if (b == '\r' || b == '\n') continue;
+  for (int first = 0; first < 256; first += 128) {
     SavedGame g;
-    for (auto& t : g.tiles) t = SavedTile{"", "0", -2147483630};
-    g.tiles[0] = SavedTile{std::string(1, static_cast<char>(b)), "2", 12582912};
-    g.tiles[129] = SavedTile{std::string(1, static_cast<char>(b)), "1", -2147483630};
+    for (std::size_t i = 0; i < g.tiles.size(); ++i) {
+      const int b = first + static_cast<int>(i);
+      const bool letter = i < 128 && b != '\r' && b != '\n';
+      g.tiles[i] = letter ? SavedTile{std::string(1, static_cast<char>(b)), i % 2 ? "1" : "3", i % 2 ? -2147483630 : 12583104}
+                          : SavedTile{"", "0", -2147483630};
+    }
     ASSERT_TRUE(WriteSaveFile(folder.path(), g));
     SavedGame back;
-    ASSERT_EQ(ReadSaveFile(folder.path(), back), SaveFileRead::Ok) << b;
-    for (const std::size_t i : {0u, 129u}) {
-      EXPECT_EQ(back.tiles[i].Caption, g.tiles[i].Caption) << b;
-      EXPECT_EQ(back.tiles[i].Tag, g.tiles[i].Tag) << b;
-      EXPECT_EQ(back.tiles[i].ForeColor, g.tiles[i].ForeColor) << b;
+    ASSERT_EQ(ReadSaveFile(folder.path(), back), SaveFileRead::Ok) << first;
+    for (std::size_t i = 0; i < g.tiles.size(); ++i) {
+      EXPECT_EQ(back.tiles[i].Caption, g.tiles[i].Caption) << i;
+      EXPECT_EQ(back.tiles[i].Tag, g.tiles[i].Tag) << i;
+      EXPECT_EQ(back.tiles[i].ForeColor, g.tiles[i].ForeColor) << i;
     }
-    EXPECT_EQ(back.tiles[1].Caption, "");
   }
   // The written lines keep their format.
   SavedGame g;
