@@ -181,6 +181,28 @@ class BrelViewTest : public QObject {
     QCOMPARE(f.host.endCalls, 1);
   }
 
+  void doubleClickOnATileAddsItOnceAndSubmits() {
+    Fixture f;
+    f.brel.Form_Load();
+    const char* letters = "cat";
+    for (int c = 0; c < 3; ++c) f.brel.Col[static_cast<std::size_t>(c * 13)].Caption = std::string(1, letters[c]);
+    f.view.sync();
+    f.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.view));
+    QTest::mouseClick(f.view.tile(0), Qt::LeftButton);
+    QTest::mouseClick(f.view.tile(13), Qt::LeftButton);
+    // Through the window, so that the platform makes the double click out of two presses.
+    QLabel* t = f.view.tile(26);
+    QTest::mouseDClick(f.view.windowHandle(), Qt::LeftButton, {}, t->mapTo(&f.view, t->rect().center()));
+    QCOMPARE(f.brel.blahplace.Caption, std::string("cat"));
+    QVERIFY(f.brel.game.Score > 0);
+    // The release that ends the double click adds nothing: a letter has fallen into that slot.
+    QVERIFY(!f.brel.Col[26].Caption.empty());
+    QCOMPARE(f.view.entryBox()->text(), QString());
+    QCOMPARE(f.brel.ClickPath[0], short(0));
+    for (int i = 0; i < 130; ++i) QCOMPARE(f.brel.Col[static_cast<std::size_t>(i)].BackColor, kButtonFace);
+  }
+
   void buttonsAndEscReachTheGame() {
     Fixture f;
     f.brel.Form_Load();
