@@ -1,4 +1,7 @@
+#include <QMenu>
 #include <QtTest>
+#include <functional>
+#include <vector>
 
 #include "game/FrmPlayerNames.h"
 #include "game/ui/PlayerNamesView.h"
@@ -47,6 +50,65 @@ class PlayerNamesWindowTest : public QObject {
     QCOMPARE(names[1], std::string("Ann"));
     QCOMPARE(names[2], std::string("Bob"));
     QVERIFY(!model.Loaded);
+  }
+
+  void closedByTheCloseBoxOrEscStoresNothing() {
+    const std::vector<std::pair<const char*, std::function<void(PlayerNamesView&)>>> ways = {
+        {"close box", [](PlayerNamesView& v) { v.close(); }},
+        {"Esc", [](PlayerNamesView& v) { QTest::keyClick(v.nameBox(1), Qt::Key_Escape); }},
+    };
+    for (const auto& [way, closeIt] : ways) {
+      std::array<std::string, 3> names{"", "Ann", "Bob"};
+      FrmPlayerNames model(names);
+      PlayerNamesView view(model);
+      model.changed = [&] { view.sync(); };
+      model.Visible = model.Loaded = true;
+      view.show();
+      QVERIFY(QTest::qWaitForWindowActive(&view));
+      QTest::mouseClick(view.nameBox(1), Qt::LeftButton);
+      QTest::keyClicks(view.nameBox(1), "Cy");
+      closeIt(view);
+      QVERIFY2(!model.Visible && !model.Loaded, way);
+      QVERIFY2(!view.isVisible(), way);
+      QCOMPARE(names[1], std::string("Ann"));
+      QCOMPARE(names[2], std::string("Bob"));
+    }
+  }
+
+  void onlyAClickOrTabIntoABoxEmptiesIt() {
+    std::array<std::string, 3> names;
+    FrmPlayerNames model(names);
+    PlayerNamesView view(model);
+    model.changed = [&] { view.sync(); };
+    model.Visible = model.Loaded = true;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QTest::mouseClick(view.nameBox(0), Qt::LeftButton);
+    QCOMPARE(view.nameBox(0)->text(), QString());
+    QTest::keyClicks(view.nameBox(0), "Ann");
+    // The focus leaves the window and comes back to the box: its name stays.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(view.nameBox(0)->hasFocus());
+    QCOMPARE(view.nameBox(0)->text(), QString("Ann"));
+    QMenu menu(&view);
+    menu.addAction(QStringLiteral("Copy"));
+    menu.popup(view.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    menu.close();
+    QVERIFY(view.nameBox(0)->hasFocus());
+    QCOMPARE(view.nameBox(0)->text(), QString("Ann"));
+    // Back into the box by Shift+Tab or by a click empties it again.
+    QTest::keyClick(view.nameBox(0), Qt::Key_Tab);
+    QTest::keyClicks(view.nameBox(1), "Bob");
+    QTest::keyClick(view.nameBox(1), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(view.nameBox(0)->text(), QString());
+    QTest::mouseClick(view.nameBox(1), Qt::LeftButton);
+    QCOMPARE(view.nameBox(1)->text(), QString());
   }
 
   void shownModallyThroughTheHost() {
