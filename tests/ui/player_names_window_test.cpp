@@ -1,6 +1,7 @@
 #include <QMenu>
 #include <QtTest>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/FrmPlayerNames.h"
@@ -12,14 +13,26 @@ using namespace zub;
 class PlayerNamesWindowTest : public QObject {
   Q_OBJECT
 
+  // The window over a names array, redrawn on every change of its model.
+  struct Window {
+    explicit Window(std::array<std::string, 3> earlier = {}) : names(std::move(earlier)) {
+      model.changed = [this] { view.sync(); };
+    }
+    bool open() {
+      model.Visible = model.Loaded = true;
+      view.show();
+      return QTest::qWaitForWindowActive(&view);
+    }
+    std::array<std::string, 3> names;
+    FrmPlayerNames model{names};
+    PlayerNamesView view{model};
+  };
+
  private slots:
   void opensWithOkFocusedAndTheDefaultNames() {
-    std::array<std::string, 3> names;
-    FrmPlayerNames model(names);
-    PlayerNamesView view(model);
-    model.Visible = model.Loaded = true;
-    view.show();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
+    Window w;
+    QVERIFY(w.open());
+    auto& [names, model, view] = w;
     QCOMPARE(view.windowTitle(), QString("Zub! Two Players!"));
     QCOMPARE(view.nameBox(0)->text(), QString("Player1"));
     QCOMPARE(view.nameBox(1)->text(), QString("Player2"));
@@ -30,13 +43,9 @@ class PlayerNamesWindowTest : public QObject {
   }
 
   void tabbingEmptiesTheBoxesAndEnterInTheSecondCloses() {
-    std::array<std::string, 3> names;
-    FrmPlayerNames model(names);
-    PlayerNamesView view(model);
-    model.changed = [&] { view.sync(); };
-    model.Visible = model.Loaded = true;
-    view.show();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
+    Window w;
+    QVERIFY(w.open());
+    auto& [names, model, view] = w;
     QTest::keyClick(&view, Qt::Key_Tab);  // Cancel
     QTest::keyClick(&view, Qt::Key_Tab);  // first box
     QVERIFY(view.nameBox(0)->hasFocus());
@@ -58,13 +67,9 @@ class PlayerNamesWindowTest : public QObject {
         {"Esc", [](PlayerNamesView& v) { QTest::keyClick(v.nameBox(1), Qt::Key_Escape); }},
     };
     for (const auto& [way, closeIt] : ways) {
-      std::array<std::string, 3> names{"", "Ann", "Bob"};
-      FrmPlayerNames model(names);
-      PlayerNamesView view(model);
-      model.changed = [&] { view.sync(); };
-      model.Visible = model.Loaded = true;
-      view.show();
-      QVERIFY(QTest::qWaitForWindowActive(&view));
+      Window w({"", "Ann", "Bob"});
+      QVERIFY(w.open());
+      auto& [names, model, view] = w;
       QTest::mouseClick(view.nameBox(1), Qt::LeftButton);
       QTest::keyClicks(view.nameBox(1), "Cy");
       closeIt(view);
@@ -76,13 +81,9 @@ class PlayerNamesWindowTest : public QObject {
   }
 
   void onlyAClickOrTabIntoABoxEmptiesIt() {
-    std::array<std::string, 3> names;
-    FrmPlayerNames model(names);
-    PlayerNamesView view(model);
-    model.changed = [&] { view.sync(); };
-    model.Visible = model.Loaded = true;
-    view.show();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
+    Window w;
+    QVERIFY(w.open());
+    auto& [names, model, view] = w;
     QTest::mouseClick(view.nameBox(0), Qt::LeftButton);
     QCOMPARE(view.nameBox(0)->text(), QString());
     QTest::keyClicks(view.nameBox(0), "Ann");
