@@ -70,7 +70,7 @@ FrmOptions::FrmOptions(const OptionsContext& context) : ctx_(context) {
   option(soundop, 1, "Off", 1080, 240, 855);
 
   frame(Frame5, "Backgrounds", 2160, 1800, 855);
-  place(backcombo, "", 120, 360, 1815, 315);
+  place(backcombo, "", 120, 360, 1935, 315);
   backcombo.List = {"Random",        "Butterfly",   "Horses",      "Green Bee",     "Ice Climbers", "Windmill",
                     "White Fuzzy",   "Yellow Spider", "Green Rings", "Purple Flower", "Grey Bricks!"};
 

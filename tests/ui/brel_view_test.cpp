@@ -29,6 +29,15 @@ class BrelViewTest : public QObject {
       source.varied = true;
       brel.changed = [this] { view.sync(); };
     }
+    // The window up and active on a board with c, a, t at the bottom of columns 0 to 2.
+    bool showCatBoard() {
+      brel.Form_Load();
+      const char* letters = "cat";
+      for (int c = 0; c < 3; ++c) brel.Col[static_cast<std::size_t>(c * 13)].Caption = std::string(1, letters[c]);
+      view.sync();
+      view.activateWindow();
+      return QTest::qWaitForWindowActive(&view);
+    }
     test::TempFolder folder;
     test::FakeHost host;
     test::ScriptedRandom source;
@@ -148,13 +157,7 @@ class BrelViewTest : public QObject {
 
   void typingAndClickingReachTheGame() {
     Fixture f;
-    f.brel.Form_Load();
-    // A board with c, a, t at the bottom of columns 0 to 2.
-    const char* letters = "cat";
-    for (int c = 0; c < 3; ++c) f.brel.Col[static_cast<std::size_t>(c * 13)].Caption = std::string(1, letters[c]);
-    f.view.sync();
-    f.view.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.view));
+    QVERIFY(f.showCatBoard());
     QTest::mouseClick(f.view.entryBox(), Qt::LeftButton);  // clears the bonus-word prompt
     QTest::keyClicks(f.view.entryBox(), "ca");
     QCOMPARE(f.brel.txtInputWord.Caption, std::string("ca"));
@@ -179,6 +182,23 @@ class BrelViewTest : public QObject {
     // Ctrl+X in the entry box is still the Exit command.
     QTest::keyClick(f.view.entryBox(), Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(f.host.endCalls, 1);
+  }
+
+  void doubleClickOnATileAddsItOnceAndSubmits() {
+    Fixture f;
+    QVERIFY(f.showCatBoard());
+    QTest::mouseClick(f.view.tile(0), Qt::LeftButton);
+    QTest::mouseClick(f.view.tile(13), Qt::LeftButton);
+    // Through the window, so that the platform makes the double click out of two presses.
+    QLabel* t = f.view.tile(26);
+    QTest::mouseDClick(f.view.windowHandle(), Qt::LeftButton, {}, t->mapTo(&f.view, t->rect().center()));
+    QCOMPARE(f.brel.blahplace.Caption, std::string("cat"));
+    QVERIFY(f.brel.game.Score > 0);
+    // The release that ends the double click adds nothing: a letter has fallen into that slot.
+    QVERIFY(!f.brel.Col[26].Caption.empty());
+    QCOMPARE(f.view.entryBox()->text(), QString());
+    QCOMPARE(f.brel.ClickPath[0], short(0));
+    for (int i = 0; i < 130; ++i) QCOMPARE(f.brel.Col[static_cast<std::size_t>(i)].BackColor, kButtonFace);
   }
 
   void buttonsAndEscReachTheGame() {

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "options/ui/OptionsView.h"
+#include "platform/Twips.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtHost.h"
 #include "unit/options_fixture.h"
@@ -65,6 +66,8 @@ class OptionsWindowTest : public QObject {
     QCOMPARE(v.vslider()->maximum(), 10);
     QCOMPARE(v.vslider()->value(), 7);
     QCOMPARE(v.backcombo()->count(), 11);
+    QCOMPARE(v.backcombo()->geometry().topLeft(), QPoint(twipsToPixels(120), twipsToPixels(360)));
+    QCOMPARE(v.backcombo()->width(), twipsToPixels(1935));
     QCOMPARE(v.backcombo()->currentText(), QString("Ice Climbers"));
     QVERIFY(v.text1()->isVisible());
     QCOMPARE(v.text1()->text(), QString("45"));

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <utility>
 
 #include "platform/qt/TextCodec.h"
 
@@ -17,16 +18,23 @@ void TileLabel::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TileLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked) clicked();
-}
-
-void TileLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && doubleClicked) doubleClicked();
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+  // A new press starts a new click, also when the release of a double click went elsewhere.
+  endsDoubleClick_ = false;
+  QLabel::mousePressEvent(event);
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && clicked) clicked();
+  if (event->button() != Qt::LeftButton) return;
+  if (std::exchange(endsDoubleClick_, false)) return;
+  if (rect().contains(event->position().toPoint()) && clicked) clicked();
+}
+
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  // Set before the handler runs: its waits may deliver the release meanwhile.
+  endsDoubleClick_ = true;
+  if (doubleClicked) doubleClicked();
 }
 
 void WrappingButton::paintEvent(QPaintEvent*) {

@@ -7,26 +7,29 @@
 
 namespace zub {
 
-// A tile: its border stays dark whatever colour its letter has; reports clicks and double clicks.
-class TileLabel : public QLabel {
- public:
-  explicit TileLabel(QWidget* parent) : QLabel(parent) {}
-  std::function<void()> clicked, doubleClicked;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-};
-
-// A label that reports a click (the message line).
+// A label that reports clicks and double clicks (the tiles, the message line). A double click is
+// one click followed by the double click: the release that ends it is not a second click.
 class ClickableLabel : public QLabel {
  public:
   explicit ClickableLabel(QWidget* parent) : QLabel(parent) {}
-  std::function<void()> clicked;
+  std::function<void()> clicked, doubleClicked;
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  bool endsDoubleClick_ = false;
+};
+
+// A tile: its border stays dark whatever colour its letter has.
+class TileLabel : public ClickableLabel {
+ public:
+  explicit TileLabel(QWidget* parent) : ClickableLabel(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A command button whose caption wraps onto more lines when it is too wide.

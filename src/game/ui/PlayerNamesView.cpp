@@ -1,5 +1,6 @@
 #include "game/ui/PlayerNamesView.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -50,7 +51,10 @@ bool PlayerNamesView::eventFilter(QObject* watched, QEvent* event) {
     if (watched != boxes_[i]) continue;
     const int index = static_cast<int>(i);
     if (event->type() == QEvent::FocusIn) {
-      model_.playernames_GotFocus(index);
+      // The box comes back with the window or after a menu: that is no move into the box.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        model_.playernames_GotFocus(index);
     } else if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -8,7 +8,8 @@
 
 namespace zub {
 
-// The two-players window: two name boxes that empty when they take the focus.
+// The two-players window: two name boxes that empty when the player clicks or tabs into them.
+// Its close box and Esc close it through the base, which stores no names.
 class PlayerNamesView : public FormView {
  public:
   explicit PlayerNamesView(FrmPlayerNames& model, QWidget* parent = nullptr);
@@ -20,7 +21,6 @@ class PlayerNamesView : public FormView {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeBox() override {}  // closed any other way, the window stores nothing
 
  private:
   FrmPlayerNames& model_;
