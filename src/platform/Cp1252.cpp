@@ -109,7 +109,9 @@ std::string fromUtf8Lossy(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
     const auto b = static_cast<std::uint8_t>(utf8[i]);
     int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size()) {
+    bool whole = extra >= 0 && i + static_cast<std::size_t>(extra) < utf8.size();
+    for (int k = 1; whole && k <= extra; ++k) whole = (static_cast<std::uint8_t>(utf8[i + k]) & 0xC0) == 0x80;
+    if (!whole) {
       cps += U'\uFFFD';
       ++i;
       continue;

@@ -21,9 +21,12 @@ std::string lower(std::string_view text);
 // Orders two byte strings by code point; a proper prefix sorts first. Negative, zero or positive.
 int compare(std::string_view a, std::string_view b);
 
+// For tests and tools. Windows and message boxes get game text only through the Qt layer's
+// fromCp1252, so no text reaches the desktop converted twice or not at all.
 std::string toUtf8(std::string_view text);
 // Encodes code points; false when one of them has no byte (the output then holds a stand-in byte).
 bool fromCodePoints(const char32_t* text, std::size_t length, std::string& out);
+// Text the desktop names in UTF-8 (file paths), made game text; see fromCodePoints for the rest.
 std::string fromUtf8Lossy(std::string_view utf8);
 
 }  // namespace zub::cp1252

@@ -34,7 +34,8 @@ class Host {
   // Seconds since midnight, with fractions.
   virtual double timeOfDay() = 0;
 
-  // A message box; text and title are UTF-8 and always shown as plain text.
+  // A message box; text and title are Windows-1252, like every other text of the game (texts
+  // written in code keep to ASCII or \x escapes), and are always shown as plain text.
   virtual MsgResult messageBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                                MsgIcon icon = MsgIcon::None, const std::string& title = kAppTitle) = 0;
 

@@ -110,7 +110,7 @@ void FrmUpdate::Form_Load() {
   notify();
 
   if (file.keyword == "message") {
-    host_.messageBox(cp1252::toUtf8(file.message), MsgButtons::Ok, MsgIcon::None, kAppTitle);
+    host_.messageBox(file.message, MsgButtons::Ok, MsgIcon::None, kAppTitle);
     ProgressBar1.Value = 100;
   } else if (IsNewerVersion(file.version, AppVersion)) {
     Label1.Caption = "There is an update available to version " + file.version;
@@ -165,8 +165,9 @@ void FrmUpdate::cmdOK_Click() {
 
 // Closing the game now would only restart the old version while the label promised the new one.
 void FrmUpdate::updaterFailed() {
+  // The desktop names files in UTF-8; the message box takes the game's own text.
   host_.messageBox("Zub!words could not start its updater, so the new version was not installed. It was saved as " +
-                       (folder_ / kProgramFile).string() + ".",
+                       cp1252::fromUtf8Lossy((folder_ / kProgramFile).string()) + ".",
                    MsgButtons::Ok, MsgIcon::Exclamation, kAppTitle);
   UnloadForm(*this);
 }

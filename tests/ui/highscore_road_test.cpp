@@ -10,23 +10,11 @@
 #include "records/ui/HighScoreView.h"
 #include "records/ui/InputBoxView.h"
 #include "records/ui/RecordsViews.h"
+#include "support/OnModal.h"
 #include "support/TempFolder.h"
 
 using namespace zub;
-
-// Acts on the modal window of the given view once it is up.
-template <class View>
-void onModal(std::function<void(View*)> act, int tries = 500) {
-  QTimer::singleShot(0, [act = std::move(act), tries] {
-    if (auto* view = dynamic_cast<View*>(QApplication::activeModalWidget())) {
-      act(view);
-    } else if (tries > 0) {
-      onModal<View>(act, tries - 1);
-    } else {
-      qFatal("the window never came up");
-    }
-  });
-}
+using test::onModal;
 
 struct Road {
   Road() { registerRecordsViews(host); }

@@ -1,3 +1,5 @@
+#include "game/LetterTables.h"
+#include "support/AccentedText.h"
 #include "support/BoardFixture.h"
 
 namespace zub {
@@ -72,6 +74,32 @@ TEST_F(TwoPlayerEnd, BothPlayersPassingEndsTheGame) {
   EXPECT_EQ(host.messages[0].text, "Ann is the winner!");
   EXPECT_EQ(host.messages[0].title, "Zub!words");
   EXPECT_EQ(brel.game.Score, 9);  // no bonus is added in a two-player game
+}
+
+// The message box is handed the winner's name as the game keeps it, in Windows-1252.
+TEST_F(TwoPlayerEnd, TheWinnerMessageCarriesAnAccentedNameByteForByte) {
+  const std::string name = test::kAccentedName;
+  for (std::int16_t lang = 0; lang < 10; ++lang) {  // the name covers every table's letters
+    for (char letter : letterTableOf(lang).letters) {
+      if (static_cast<unsigned char>(letter) < 0x80) continue;
+      EXPECT_NE(name.find(letter), std::string::npos) << lang;
+    }
+  }
+  for (const bool secondWins : {false, true}) {
+    host.messages.clear();
+    brel.PrepareGame();
+    brel.game.TwoPlayer = true;
+    brel.game.CurPlayer = 1;
+    brel.PassSum = 0;
+    brel.game.PlayerNames = secondWins ? std::array<std::string, 3>{"", "Bob", name}
+                                       : std::array<std::string, 3>{"", name, "Bob"};
+    brel.game.Score = secondWins ? 4 : 9;
+    brel.game.Bonus = secondWins ? 9 : 4;
+    brel.endscore_Click();
+    brel.endscore_Click();
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages[0].text, name + " is the winner!");
+  }
 }
 
 TEST_F(TwoPlayerEnd, ATieHasItsOwnMessageAndSound) {

@@ -34,6 +34,22 @@ TEST(Cp1252, CrossesToAndFromUnicode) {
   EXPECT_NE(out[1], '\0');
 }
 
+// Bytes that are not UTF-8 (a folder named in another code page) cost one stand-in each and
+// leave the letters after them alone.
+TEST(Cp1252, BrokenUtf8LosesOnlyItsOwnBytes) {
+  struct Case {
+    std::string utf8, want;
+  };
+  const std::vector<Case> cases = {
+      {"Sp\xC3\xA9le", "Sp\xE9le"},
+      {"Sp\xE9le", "Sp\x1Ale"},          // Latin-1 é: a lead byte without its followers
+      {"a\xC3", "a\x1A"},                // cut short at the end
+      {"\xA9x", "\x1Ax"},                // a follower without its lead
+      {"\xE2\x82\xAC!", "\x80!"},         // €
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp1252::fromUtf8Lossy(c.utf8), c.want) << c.utf8;
+}
+
 std::vector<std::string> fields(std::string_view text) {
   FieldReader reader(text);
   std::vector<std::string> out;

@@ -133,11 +133,11 @@ TEST_F(UpdateWindow, NoticeKeywordIsCaseSensitiveAndShortFilesRead) {
   EXPECT_EQ(buttons(), kNoUpdate);
 }
 
-TEST_F(UpdateWindow, NoticeTextIsShownInTheMessageBoxAsUtf8) {
-  inet.serve("/zub/ver.txt", "1.0,message,caf\xe9\r\n");
+TEST_F(UpdateWindow, NoticeTextReachesTheMessageBoxAsTheFileHoldsIt) {
+  inet.serve("/zub/ver.txt", "1.0,message,caf\xe9\r\n");  // Windows-1252, like every game text
   form.Show();
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "caf\xc3\xa9");
+  EXPECT_EQ(host.messages[0].text, "caf\xe9");
 }
 
 TEST_F(UpdateWindow, DownloadingTheNewProgramAndHandingItOver) {
@@ -199,6 +199,24 @@ TEST_F(UpdateWindow, UpdaterThatCannotStartKeepsTheGameRunning) {
                                      "It was saved as " + (folder.path() / "zub!dezez.new").string() + ".");
     EXPECT_FALSE(form.Loaded);
   }
+}
+
+// The desktop names folders in UTF-8; the message shows the place in the game's own text.
+TEST_F(UpdateWindow, TheSavedProgramsPlaceIsShownInWindows1252) {
+  const std::filesystem::path home = folder.path() / "Sp\xC3\xA9le";
+  std::filesystem::create_directory(home);
+  FrmUpdate window{host, inet, home, 2, 1,
+                   [this]() -> std::unique_ptr<ZubUpdate> { return std::make_unique<FakeUpdater>(applied, false, false); },
+                   [] {}};
+  inet.serve("/zub/ver.txt", "2.2,none,none\r\n");
+  window.Show();
+  inet.serve("/zub/zub!dezez.new", "NEW");
+  window.getnew_Click();
+  host.messages.clear();
+  window.cmdOK_Click();
+  ASSERT_EQ(host.messages.size(), 2u);  // the plain-http question, then the failure
+  EXPECT_EQ(host.messages[1].text, "Zub!words could not start its updater, so the new version was not installed. "
+                                   "It was saved as " + folder.path().string() + "/Sp\xE9le/zub!dezez.new.");
 }
 
 TEST_F(UpdateWindow, AProgramFetchedOverPlainHttpIsInstalledOnlyWhenThePlayerAgrees) {

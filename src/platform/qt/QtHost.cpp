@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "platform/qt/FormView.h"
+#include "platform/qt/TextCodec.h"
 #include <QMessageBox>
 #include <QThread>
 #include <QTime>
@@ -31,8 +32,8 @@ double QtHost::timeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() 
 MsgResult QtHost::messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
   QMessageBox box;
   box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(text));
-  box.setWindowTitle(QString::fromStdString(title));
+  box.setText(fromCp1252(text));
+  box.setWindowTitle(fromCp1252(title));
   switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
