@@ -282,6 +282,11 @@ class Brel {
   // Waits and event passes that report whether the game is still the one that was in play.
   bool waitFor(double seconds);
   bool letEventsRun();
+  // The search state of one word; every search starts from it.
+  void clearWordSearch();
+  // Forgets the word in hand with its clicked path and selection: the game in play changed.
+  void abandonWord();
+  void emptyClickPath();
   void moveSlot(std::size_t from, std::size_t to);
   void blankSlot(std::size_t slot);
   void chooseDifficulty(std::int16_t choice);

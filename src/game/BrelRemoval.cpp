@@ -26,8 +26,7 @@ bool Brel::FinishWord() {
   } else {
     ClearSelection();
   }
-  ClickPath[0] = 0;
-  for (std::size_t k = 1; k < ClickPath.size(); ++k) ClickPath[k] = -1;
+  emptyClickPath();
   txtInputWord.Caption.clear();
   WordFound = false;
   FoundNext = 1;

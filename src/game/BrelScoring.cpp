@@ -16,8 +16,16 @@ bool Brel::letEventsRun() {
   return generation == GameGeneration;
 }
 
-bool Brel::FindAndScoreWord() {
+void Brel::clearWordSearch() {
   ClearPath();
+  WordFound = false;
+  FoundNext = 1;
+  WordValue = 0;
+}
+
+bool Brel::FindAndScoreWord() {
+  // A word cut short by another game must not leave its find or its tiles to this one.
+  clearWordSearch();
   const std::uint32_t generation = GameGeneration;
   std::vector<std::int16_t> starts;
   const std::int16_t clicked = ClickPath[1];
