@@ -279,9 +279,20 @@ class Brel {
   void MissingDictionary(const std::string& file);
   void SaveSettingsNow();
   std::int16_t boardHeight() const;
-  // Waits and event passes that report whether the game is still the one that was in play.
+  // Whether the game in play at `generation` goes on: not once another game replaced it, and
+  // never again once the window has unloaded.
+  bool inPlay(std::uint32_t generation) const { return !Unloaded && generation == GameGeneration; }
+  // Waits and event passes that report whether the game that was in play goes on; they end at
+  // once when it does not, so a handler that stops on false lets nothing else run.
   bool waitFor(double seconds);
   bool letEventsRun();
+  // A wait that spans games (a sound, the demonstration): it ends only with the program.
+  bool waitWhileOpen(double seconds);
+  // The search state of one word; every search starts from it.
+  void clearWordSearch();
+  // Forgets the word in hand with its clicked path and selection: the game in play changed.
+  void abandonWord();
+  void emptyClickPath();
   void moveSlot(std::size_t from, std::size_t to);
   void blankSlot(std::size_t slot);
   void chooseDifficulty(std::int16_t choice);

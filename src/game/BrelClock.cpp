@@ -7,7 +7,7 @@ void Brel::Timer1_Timer() {
     --game.Clock;
     ShowTime();
     notify();
-    host_.doEvents();
+    if (!letEventsRun()) return;  // the turn belonged to a game that is gone
     timeplace.ForeColor = game.Clock >= 11 ? 0x000000 : kRed;
     if (game.Clock == 0) {
       ClearSelection();

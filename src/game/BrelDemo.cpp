@@ -1,5 +1,4 @@
 #include "game/Brel.h"
-#include "game/Waits.h"
 
 namespace zub {
 namespace {
@@ -35,12 +34,12 @@ void Brel::RunDemo() {
                    MsgIcon::Information, "Zub!words");
   for (const Planted& p : kChain) {
     Col_Click(p.tile);
-    WaitSeconds(host_, 0.5);
+    if (!waitWhileOpen(0.5)) return;
   }
-  WaitSeconds(host_, 1);
+  if (!waitWhileOpen(1)) return;
   game.GameOver = true;
   txtInputWord_KeyPress(13);
-  WaitSeconds(host_, 1);
+  if (!waitWhileOpen(1)) return;
   host_.messageBox("The word was removed. Try it yourself in this new game. :)", MsgButtons::Ok,
                    MsgIcon::Information, "Zub!words");
   NewGame();

@@ -134,6 +134,19 @@ void Brel::ClearSelection() {
   notify();
 }
 
+void Brel::emptyClickPath() {
+  ClickPath[0] = 0;
+  for (std::size_t k = 1; k < ClickPath.size(); ++k) ClickPath[k] = -1;
+}
+
+void Brel::abandonWord() {
+  ++GameGeneration;  // the waits of a word in hand now report that its game is gone
+  InputLocked.word = false;
+  clearWordSearch();
+  emptyClickPath();
+  ClearSelection();
+}
+
 void Brel::ClearBadWord() {
   ClearSelection();
   BadWord = false;

@@ -51,11 +51,8 @@ void Brel::initbasic() {
   const bool showBonus = game.Bonus > 0 || game.TwoPlayer;
   bonuslabel.Visible = showBonus;
   bonuswin.Visible = showBonus;
-  SearchPath[0] = 0;
   random_.Randomize(host_.timeOfDay());
-  ++GameGeneration;
-  ClickPath[0] = 0;
-  FoundNext = 1;
+  abandonWord();
   game.GameOver = false;
   game.Paused = false;
   mnuPause.Checked = false;
@@ -68,7 +65,5 @@ void Brel::initbasic() {
   RareMax = static_cast<std::int16_t>(2 * d * d * m);
   RareMin = static_cast<std::int16_t>(m == 4 ? 2 * d - 1 : d * m - 1);
 }
-
-
 
 }  // namespace zub

@@ -26,8 +26,7 @@ bool Brel::FinishWord() {
   } else {
     ClearSelection();
   }
-  ClickPath[0] = 0;
-  for (std::size_t k = 1; k < ClickPath.size(); ++k) ClickPath[k] = -1;
+  emptyClickPath();
   txtInputWord.Caption.clear();
   WordFound = false;
   FoundNext = 1;
@@ -50,12 +49,12 @@ bool Brel::RemoveWord() {
   } else {
     game.BonusWordEarned = true;
     endscore_Click();
-    if (generation != GameGeneration) return false;
+    if (!inPlay(generation)) return false;
   }
   if (game.BoardMode != 4) {
     if (game.TileCount > 0 && game.TileCount < game.BoardMode * 10) CheckVowels();
     if (game.TileCount <= 0) endscore_Click();
-    if (generation != GameGeneration) return false;
+    if (!inPlay(generation)) return false;
   }
   if (game.BoardMode == 4 && game.TileCount <= 0) {
     AttackCleared = true;

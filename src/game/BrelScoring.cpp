@@ -6,18 +6,30 @@ namespace zub {
 
 bool Brel::waitFor(double seconds) {
   const std::uint32_t generation = GameGeneration;
-  WaitSeconds(host_, seconds);
-  return generation == GameGeneration;
+  return WaitSeconds(host_, seconds, [&] { return inPlay(generation); });
 }
 
 bool Brel::letEventsRun() {
   const std::uint32_t generation = GameGeneration;
+  if (!inPlay(generation)) return false;
   host_.doEvents();
-  return generation == GameGeneration;
+  return inPlay(generation);
+}
+
+bool Brel::waitWhileOpen(double seconds) {
+  return WaitSeconds(host_, seconds, [this] { return !Unloaded; });
+}
+
+void Brel::clearWordSearch() {
+  ClearPath();
+  WordFound = false;
+  FoundNext = 1;
+  WordValue = 0;
 }
 
 bool Brel::FindAndScoreWord() {
-  ClearPath();
+  // A word cut short by another game must not leave its find or its tiles to this one.
+  clearWordSearch();
   const std::uint32_t generation = GameGeneration;
   std::vector<std::int16_t> starts;
   const std::int16_t clicked = ClickPath[1];
@@ -39,7 +51,7 @@ bool Brel::FindAndScoreWord() {
     if (InputWord == BonusWord) {
       factor = 3;
       host_.messageBox("Zub! You found the Bonus Word!\nYou get triple points!");
-      if (generation != GameGeneration) return false;
+      if (!inPlay(generation)) return false;
     }
     if (!TakeTile(start)) return false;
     const long long root = WordValue - MinWordLen + 1;
@@ -93,7 +105,7 @@ bool Brel::BlankTile(std::int16_t tile) {
   notify();
   if (settings.SoundOn()) PlaySound(0);
   else host_.pause(0.001);
-  if (generation != GameGeneration) return false;
+  if (!inPlay(generation)) return false;
   t.Caption.clear();
   notify();
   host_.pause(0.001);

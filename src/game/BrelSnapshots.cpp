@@ -25,8 +25,10 @@ void Brel::restoreTiles(const Snapshot& slot) {
 }
 
 void Brel::Backupgame() {
-  ++GameGeneration;  // a word in hand stops: the board is another now
-  InputLocked.word = false;
+  // A word in hand stops and is forgotten whole: the board is another now. Without one, the
+  // selection stays as the player left it.
+  if (InputLocked.word) abandonWord();
+  else ++GameGeneration;
   InputLocked.attack = false;
   restoreTiles(Undo);
   game.Score = UndoScore;

@@ -1,5 +1,4 @@
 #include "game/Brel.h"
-#include "game/Waits.h"
 
 namespace zub {
 
@@ -9,7 +8,7 @@ void Brel::PlaySound(std::int16_t sound) {
   if (sound < 0 || sound > 9 || sound == 7) return;
   const int clip = (sound == 1 || sound == 3) ? random_.RandomPick : 0;
   host_.playSound(sound, clip);
-  if (sound == 0) WaitSeconds(host_, 0.06);
+  if (sound == 0) waitWhileOpen(0.06);  // the caller checks whether its game goes on
 }
 
 }  // namespace zub

@@ -146,7 +146,11 @@ void Brel::SaveSettingsNow() { SaveSettings(folder_, settings, game.Difficulty);
 void Brel::Form_Unload() {
   if (Unloaded) return;
   SaveSettingsNow();
+  // From here the game stops: the waits of a handler in progress report it over for good, so
+  // the handler returns at once, and neither timer ticks again.
   Unloaded = true;
+  Timer1.Enabled = false;
+  timer_ab.Enabled = false;
   Visible = false;
   if (frmSplash.Loaded) frmSplash.Unload();
   notify();

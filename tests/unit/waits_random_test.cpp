@@ -38,6 +38,22 @@ TEST(WaitSeconds, EndsAcrossMidnight) {
   EXPECT_LE(host.eventPasses, 21);
 }
 
+TEST(WaitSeconds, EndsAtOnceWhenItsCallerNoLongerGoesOn) {
+  test::FakeHost host;
+  bool goOn = true;
+  int ran = 0;
+  host.queued.push_back([&] {
+    goOn = false;
+    host.queued.push_back([&] { ++ran; });  // would run at the next event pass
+  });
+  EXPECT_FALSE(WaitSeconds(host, 0.5, [&] { return goOn; }));
+  EXPECT_EQ(host.eventPasses, 1);
+  EXPECT_EQ(ran, 0);
+  EXPECT_TRUE(WaitSeconds(host, 0, [] { return true; }));
+  EXPECT_FALSE(WaitSeconds(host, 0, [] { return false; }));
+  EXPECT_EQ(host.eventPasses, 1);
+}
+
 TEST(RandomInt, CoversZeroToNMinusOne) {
   test::ScriptedRandom source;
   Randomizer random(source);
