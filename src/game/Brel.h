@@ -286,6 +286,9 @@ class Brel {
   // once when it does not, so a handler that stops on false lets nothing else run.
   bool waitFor(double seconds);
   bool letEventsRun();
+  // An event pass while a board is dealt: timers and repaints run, the player's input waits.
+  // False once the window has unloaded; no event runs after that.
+  bool letTimersRun();
   // A wait that spans games (a sound, the demonstration): it ends only with the program.
   bool waitWhileOpen(double seconds);
   // The search state of one word; every search starts from it.

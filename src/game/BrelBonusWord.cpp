@@ -23,7 +23,7 @@ bool Brel::chooseBonusWord() {
     }
     ++i;
     if (i >= wordMax) i = std::min<std::int32_t>(1, wordMax);
-    host_.doEventsNoInput();
+    if (!letTimersRun()) return false;
   }
   for (const std::int32_t edge : {std::int32_t{0}, wordMax})
     if (fits(edge)) {
@@ -62,7 +62,7 @@ void Brel::PlaceBonusWord() {
         written.push_back(static_cast<std::int16_t>(tile));
         column = c;
       }
-      host_.doEventsNoInput();
+      if (!letTimersRun()) return;  // the program is ending
       if (ok) break;
     }
   }

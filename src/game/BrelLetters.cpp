@@ -96,7 +96,7 @@ void Brel::ColourTile(std::int16_t tile) {
   const int rare = LetterClass[1], middle = LetterClass[2];
   for (int k = 1; k <= LetterClass[0]; ++k) {
     const bool same = Col[static_cast<std::size_t>(tile)].Caption == Letters[static_cast<std::size_t>(k)];
-    host_.doEventsNoInput();  // the board is being dealt: no clicks on it yet
+    if (!letTimersRun()) return;  // the board is being dealt: no clicks on it yet
     if (!same) continue;
     Tile& t = Col[static_cast<std::size_t>(tile)];  // events may have run: look again
     if (k <= rare) {

@@ -14,6 +14,7 @@ void Brel::NewGame() {
   PrepareGame();
   FillBoard();
   PlaceBonusWord();
+  if (Unloaded) return;  // the window closed while the board was dealt
   Savegame(false);
   Savegame(true);
   game.BonusWordEarned = false;

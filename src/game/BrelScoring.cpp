@@ -16,6 +16,12 @@ bool Brel::letEventsRun() {
   return inPlay(generation);
 }
 
+bool Brel::letTimersRun() {
+  if (Unloaded) return false;
+  host_.doEventsNoInput();
+  return !Unloaded;
+}
+
 bool Brel::waitWhileOpen(double seconds) {
   return WaitSeconds(host_, seconds, [this] { return !Unloaded; });
 }

@@ -19,6 +19,8 @@ struct Midway {
   void (Brel::*close)();
   // Sets the scene, then runs the handler during whose waits the window closes.
   std::function<void(ClosingMidway&)> run;
+  // The close comes in an event pass that holds the player's input back (a board being dealt).
+  bool whileInputIsHeld = false;
 };
 
 void PrintTo(const Midway& m, std::ostream* os) { *os << m.name; }
@@ -36,7 +38,8 @@ class ClosingMidway : public test::BoardFixture, public ::testing::WithParamInte
   ClosingMidway() {
     brel.settings.SoundChoice = 0;
     brel.settings.SaveDezez = 1;
-    host.queued.push_back([this] {
+    auto& queue = GetParam().whileInputIsHeld ? host.queuedTimers : host.queued;
+    queue.push_back([this] {
       (brel.*GetParam().close)();
       passes = host.eventPasses;
       sounds = host.sounds.size();
@@ -82,6 +85,12 @@ void attackWord(ClosingMidway& f) {
 
 void demo(ClosingMidway& f) { f.model().RunDemo(); }
 
+void newBoardBeingDealt(ClosingMidway& f) {
+  f.model().settings.TimedGame = 1;
+  f.model().game.BonusWordEarned = true;  // the new bonus word would be announced with a sound
+  f.model().NewGame();
+}
+
 void turnRunningOut(ClosingMidway& f) {
   Brel& brel = f.model();
   brel.game.TwoPlayer = true;
@@ -96,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Midway{"LastWordByExit", &Brel::mnuExit_Click, lastWordOfTheGame},
                       Midway{"AttackWord", &Brel::Form_Unload, attackWord},
                       Midway{"Demo", &Brel::Form_Unload, demo},
+                      Midway{"NewBoardBeingDealt", &Brel::Form_Unload, newBoardBeingDealt, true},
                       Midway{"TwoPlayerTurnRunningOut", &Brel::Form_Unload, turnRunningOut}),
     [](const ::testing::TestParamInfo<Midway>& info) { return std::string(info.param.name); });
 
