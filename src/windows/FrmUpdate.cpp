@@ -27,6 +27,30 @@ bool readVersionFile(const std::filesystem::path& path, VersionFile& out) {
   return true;
 }
 
+// A version number is digits "." digits; anything else (an error page, "2.1.1") is none.
+bool splitVersion(std::string_view v, std::string_view& major, std::string_view& minor) {
+  const std::size_t dot = v.find('.');
+  if (dot == std::string_view::npos) return false;
+  major = v.substr(0, dot);
+  minor = v.substr(dot + 1);
+  const auto digits = [](std::string_view d) {
+    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return digits(major) && digits(minor);
+}
+
+// Compares two digit strings by value, however long they are.
+int compareNumbers(std::string_view a, std::string_view b) {
+  const auto trim = [](std::string_view d) {
+    const std::size_t first = d.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string_view{} : d.substr(first);
+  };
+  a = trim(a);
+  b = trim(b);
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b);
+}
+
 }  // namespace
 
 FrmUpdate::FrmUpdate(Host& host, HttpClient& inet, std::filesystem::path folder, int major, int minor,
@@ -53,19 +77,12 @@ FrmUpdate::~FrmUpdate() {
 }
 
 bool IsNewerVersion(const std::string& offered, const std::string& mine) {
-  // "major.minor" on both sides compares as numbers, so 2.10 is newer than 2.9.
-  const auto parse = [](const std::string& v, long& major, long& minor) {
-    const std::size_t dot = v.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == v.size() || v.size() > 18) return false;
-    for (std::size_t i = 0; i < v.size(); ++i)
-      if (i != dot && (v[i] < '0' || v[i] > '9')) return false;
-    major = std::stol(v.substr(0, dot));
-    minor = std::stol(v.substr(dot + 1));
-    return true;
-  };
-  long a = 0, b = 0, c = 0, d = 0;
-  if (parse(offered, a, b) && parse(mine, c, d)) return a != c ? a > c : b > d;
-  return cp1252::compare(offered, mine) > 0;
+  // Compared as numbers, so 2.10 is newer than 2.9; text that is no version number is never
+  // offered, since whatever came with it would be swapped in for the program.
+  std::string_view offeredMajor, offeredMinor, myMajor, myMinor;
+  if (!splitVersion(offered, offeredMajor, offeredMinor) || !splitVersion(mine, myMajor, myMinor)) return false;
+  const int major = compareNumbers(offeredMajor, myMajor);
+  return major != 0 ? major > 0 : compareNumbers(offeredMinor, myMinor) > 0;
 }
 
 std::string FrmUpdate::url(const char* path) const { return Inet1.baseUrl() + path; }

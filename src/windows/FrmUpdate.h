@@ -17,7 +17,7 @@
 
 namespace zub {
 
-// Whether the server's version is newer than the program's.
+// Whether the server's version is newer than the program's: both must be digits "." digits.
 bool IsNewerVersion(const std::string& offered, const std::string& mine);
 
 class FrmUpdate : public Form {

@@ -64,10 +64,11 @@ struct UpdateWindow : ::testing::Test {
   }
 };
 
-TEST(UpdateCheck, VersionsCompareAsNumbersOrElseAsText) {
+TEST(UpdateCheck, OnlyAHigherVersionNumberIsOffered) {
   const std::pair<const char*, bool> cases[] = {
-      {"2.2", true}, {"2.10", true}, {"3", true}, {"2.1a", true},
-      {"2.1", false}, {"2.01", false}, {"10.0", true}, {"1.9", false}, {"", false},
+      {"2.2", true},   {"2.10", true},   {"10.0", true},  {"2.1", false},           {"2.01", false},
+      {"1.9", false},  {"", false},      {"3", false},    {"2.1a", false},         {"2.1.1", false},
+      {"<html>", false}, {"3.", false},  {".3", false},   {"+3.0", false},
   };
   for (const auto& [version, newer] : cases) {
     test::FakeHost host;
@@ -280,14 +281,17 @@ TEST_F(UpdateWindow, ShowingALoadedWindowRunsNoNewCheck) {
 namespace zub {
 namespace {
 
-TEST(IsNewerVersion, ComparesMajorThenMinorAsNumbers) {
+TEST(IsNewerVersion, ComparesMajorThenMinorAsNumbersAndNothingElseIsNewer) {
   struct Case {
     const char* offered;
     const char* mine;
     bool newer;
   };
   const Case cases[] = {{"2.10", "2.1", true}, {"10.0", "2.1", true}, {"2.9", "2.10", false}, {"2.1", "2.1", false},
-                        {"2.2", "2.1", true},  {"1.9", "2.1", false}, {"beta", "2.1", true}, {"", "2.1", false}};
+                        {"2.2", "2.1", true},  {"1.9", "2.1", false}, {"beta", "2.1", false}, {"", "2.1", false},
+                        {"2.1.1", "2.1", false}, {"3.0 beta", "2.1", false},
+                        {"2.000000000000000000000000002", "2.1", true},  // longer than any integer
+                        {"99999999999999999999999.0", "2.1", true}, {"2.1", "99999999999999999999999.0", false}};
   for (const Case& c : cases) EXPECT_EQ(IsNewerVersion(c.offered, c.mine), c.newer) << c.offered;
 }
 
