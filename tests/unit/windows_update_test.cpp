@@ -141,6 +141,15 @@ TEST_F(UpdateWindow, NoticeTextReachesTheMessageBoxAsTheFileHoldsIt) {
   EXPECT_EQ(host.messages[0].text, "caf\xe9");
 }
 
+TEST_F(UpdateWindow, OnlyTheHeadOfAHugeVersionFileIsRead) {
+  const std::string head = "1.0,message,";
+  inet.serve("/zub/ver.txt", head + std::string(std::size_t{1} << 20, 'x'));
+  form.Show();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, std::string(64 * 1024 - head.size(), 'x'));
+  EXPECT_EQ(buttons(), kNotice);
+}
+
 TEST_F(UpdateWindow, DownloadingTheNewProgramAndHandingItOver) {
   offerUpdate();
   inet.serve("/zub/zub!dezez.new", "NEW PROGRAM");
