@@ -11,6 +11,7 @@
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
+#include "support/TestPrograms.h"
 #include "windows/FrmAbout.h"
 #include "windows/FrmUpdate.h"
 #include "windows/ui/FrmAboutView.h"
@@ -161,8 +162,8 @@ class UpdateWindowTest : public QObject {
     const QString built = QCoreApplication::applicationDirPath() + "/../../zubupdate";
     if (!QFileInfo(built).isExecutable()) QSKIP("zubupdate is not built beside the tests");
     test::TempFolder folder;
-    makeExecutable(folder / "zubwords", "OLD");
-    folder.write("zub!dezez.new", "NEW");
+    makeExecutable(folder / "zubwords", test::programForThisMachine("OLD"));
+    folder.write("zub!dezez.new", test::programForThisMachine("NEW"));
     QProcess game;  // stands for the running game: ends when its input closes
     game.start(QStringLiteral("cat"));
     QVERIFY(game.waitForStarted());
@@ -170,8 +171,8 @@ class UpdateWindowTest : public QObject {
     QVERIFY(updater.ApplyUpdate());
     game.closeWriteChannel();
     QVERIFY(game.waitForFinished());
-    QTRY_COMPARE_WITH_TIMEOUT(folder.read("zubwords"), std::string("NEW"), 10000);
-    QCOMPARE(folder.read("zubwords.old"), std::string("OLD"));
+    QTRY_COMPARE_WITH_TIMEOUT(folder.read("zubwords"), test::programForThisMachine("NEW"), 10000);
+    QCOMPARE(folder.read("zubwords.old"), test::programForThisMachine("OLD"));
     QVERIFY(QFileInfo(QString::fromStdString((folder / "zubwords").string())).isExecutable());
   }
 };
