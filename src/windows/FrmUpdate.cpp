@@ -7,6 +7,7 @@
 #include "platform/FieldReader.h"
 #include "windows/DownloadFile.h"
 #include "windows/UnloadForm.h"
+#include "windows/updater/ProgramFormat.h"
 
 namespace zub {
 namespace {
@@ -154,7 +155,7 @@ void FrmUpdate::getnew_Click() {
   cmdOK.Visible = false;
   cancel.Enabled = false;
   notify();
-  if (DownloadFile(host_, Inet1, url(kProgramPath), folder_)) {
+  if (DownloadFile(host_, Inet1, url(kProgramPath), folder_) && keepIfProgram()) {
     ProgressBar1.Value = 100;
     NewVersionReady = true;
     Label1.Caption = "Download complete. Click OK to restart with the new version of Zub!words.";
@@ -169,6 +170,20 @@ void FrmUpdate::getnew_Click() {
   notify();
 }
 
+// An error page or another machine's program, handed to the updater, would leave a game that no
+// longer starts: such a file is dropped and the download counts as failed.
+bool FrmUpdate::keepIfProgram() {
+  if (updater::isProgramForThisMachine(folder_ / kProgramFile)) return true;
+  dropDownload();
+  host_.messageBox(kNotAProgramMessage, MsgButtons::Ok, MsgIcon::Exclamation, kAppTitle);
+  return false;
+}
+
+void FrmUpdate::dropDownload() {
+  std::error_code ec;
+  std::filesystem::remove(folder_ / kProgramFile, ec);
+}
+
 void FrmUpdate::cmdOK_Click() {
   if (!NewVersionReady) {
     UnloadForm(*this);
@@ -178,6 +193,7 @@ void FrmUpdate::cmdOK_Click() {
   if (Inet1.baseUrl().rfind("http://", 0) == 0 &&
       host_.messageBox("The new version was downloaded without encryption (http). Install it anyway?",
                        MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgResult::Yes) {
+    dropDownload();
     UnloadForm(*this);
     return;
   }

@@ -60,7 +60,7 @@ class UpdateWindowTest : public QObject {
   void checkForUpdatesFromTheAboutWindowAndHandOver() {
     test::TestHttpServer server;
     server.serve("/zub/ver.txt", "2.2,none,none\r\n");
-    server.serve("/zub/zub!dezez.new", "NEW PROGRAM");
+    server.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW PROGRAM"));
     test::TempFolder folder;
     QtHost host;
     registerWindowViews(host);
@@ -89,7 +89,7 @@ class UpdateWindowTest : public QObject {
     QVERIFY(view->getNewButton()->isEnabled());
 
     QTest::mouseClick(view->getNewButton(), Qt::LeftButton);
-    QCOMPARE(folder.read("zub!dezez.new"), std::string("NEW PROGRAM"));
+    QCOMPARE(folder.read("zub!dezez.new"), test::programForThisMachine("NEW PROGRAM"));
     QCOMPARE(view->status()->text(), QString("Download complete. Click OK to restart with the new version of Zub!words."));
     QVERIFY(view->okButton()->isVisible());
     QVERIFY(!view->cancelButton()->isEnabled());

@@ -3,6 +3,7 @@
 #include "support/FakeHost.h"
 #include "support/FakeHttpClient.h"
 #include "support/TempFolder.h"
+#include "support/TestPrograms.h"
 #include "windows/FrmUpdate.h"
 
 namespace zub {
@@ -152,7 +153,7 @@ TEST_F(UpdateWindow, OnlyTheHeadOfAHugeVersionFileIsRead) {
 
 TEST_F(UpdateWindow, DownloadingTheNewProgramAndHandingItOver) {
   offerUpdate();
-  inet.serve("/zub/zub!dezez.new", "NEW PROGRAM");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW PROGRAM"));
   std::vector<Buttons> seen;
   form.changed = [&] { seen.push_back(buttons()); };
   form.getnew_Click();
@@ -162,7 +163,7 @@ TEST_F(UpdateWindow, DownloadingTheNewProgramAndHandingItOver) {
   EXPECT_EQ(buttons(), kDownloaded);
   EXPECT_TRUE(form.NewVersionReady);
   EXPECT_EQ(form.Label1.Caption, "Download complete. Click OK to restart with the new version of Zub!words.");
-  EXPECT_EQ(folder.read("zub!dezez.new"), "NEW PROGRAM");
+  EXPECT_EQ(folder.read("zub!dezez.new"), test::programForThisMachine("NEW PROGRAM"));
 
   form.cmdOK_Click();
   EXPECT_EQ(applied, 1);
@@ -179,10 +180,34 @@ TEST_F(UpdateWindow, FailedDownloadHidesOkUntilARetrySucceeds) {
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_FALSE(folder.exists("zub!dezez.new"));
 
-  inet.serve("/zub/zub!dezez.new", "NEW");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
   form.getnew_Click();
   EXPECT_EQ(buttons(), kDownloaded);
   EXPECT_TRUE(form.NewVersionReady);
+}
+
+TEST_F(UpdateWindow, ADownloadThatIsNoProgramIsDroppedAndMayBeTriedAgain) {
+  const std::string notPrograms[] = {"<html>Not here any more</html>", test::programWithHeaderByte(18, 0xb7)};
+  for (const std::string& body : notPrograms) {
+    offerUpdate();
+    inet.serve("/zub/zub!dezez.new", body);
+    form.getnew_Click();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Zub! The downloaded file is not a program for this computer, so it was not installed.");
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(form.Label1.Caption, "Zub! Unable to download latest version.");
+    EXPECT_EQ(buttons(), kDownloadFailed);
+    EXPECT_FALSE(form.NewVersionReady);
+    EXPECT_FALSE(folder.exists("zub!dezez.new"));
+    form.cancel_Click();
+    host.messages.clear();
+  }
+
+  offerUpdate();
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
+  form.getnew_Click();
+  EXPECT_EQ(buttons(), kDownloaded);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(UpdateWindow, OkWithoutADownloadOnlyClosesTheWindow) {
@@ -199,7 +224,7 @@ TEST_F(UpdateWindow, UpdaterThatCannotStartKeepsTheGameRunning) {
     updaterInstalled = installed;
     updaterStarts = false;
     offerUpdate();
-    inet.serve("/zub/zub!dezez.new", "NEW");
+    inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
     form.getnew_Click();
     host.messages.clear();
     form.cmdOK_Click();
@@ -220,7 +245,7 @@ TEST_F(UpdateWindow, TheSavedProgramsPlaceIsShownInWindows1252) {
                    [] {}};
   inet.serve("/zub/ver.txt", "2.2,none,none\r\n");
   window.Show();
-  inet.serve("/zub/zub!dezez.new", "NEW");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
   window.getnew_Click();
   host.messages.clear();
   window.cmdOK_Click();
@@ -231,7 +256,7 @@ TEST_F(UpdateWindow, TheSavedProgramsPlaceIsShownInWindows1252) {
 
 TEST_F(UpdateWindow, AProgramFetchedOverPlainHttpIsInstalledOnlyWhenThePlayerAgrees) {
   offerUpdate();
-  inet.serve("/zub/zub!dezez.new", "NEW");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
   form.getnew_Click();
   host.messages.clear();
   host.answers = {MsgResult::No};
@@ -241,10 +266,11 @@ TEST_F(UpdateWindow, AProgramFetchedOverPlainHttpIsInstalledOnlyWhenThePlayerAgr
   EXPECT_EQ(applied, 0);
   EXPECT_EQ(mainClosed, 0);
   EXPECT_FALSE(form.Loaded);
+  EXPECT_FALSE(folder.exists("zub!dezez.new"));  // declined: not left lying in the folder
 
   inet.base = "https://zub.test";
   offerUpdate();
-  inet.serve("/zub/zub!dezez.new", "NEW");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
   form.getnew_Click();
   host.messages.clear();
   form.cmdOK_Click();
@@ -260,7 +286,7 @@ TEST_F(UpdateWindow, UpdaterShutdownClosesTheWindowAndTheGameOnce) {
 
   updaterShutsDown = true;  // the event arrives while the update is handed over
   offerUpdate();
-  inet.serve("/zub/zub!dezez.new", "NEW");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
   form.getnew_Click();
   form.cmdOK_Click();
   EXPECT_EQ(applied, 1);
