@@ -27,11 +27,11 @@ class WaitingHost : public test::FakeHost {
 // The real desktop, but message boxes are only counted, so nothing runs inside one.
 class DesktopHost : public QtHost {
  public:
-  MsgResult messageBox(const std::string&, MsgButtons, MsgIcon, const std::string&) override {
-    ++messages;
+  MsgResult messageBox(const std::string& text, MsgButtons, MsgIcon, const std::string&) override {
+    messages.push_back(text);
     return MsgResult::Ok;
   }
-  int messages = 0;
+  std::vector<std::string> messages;
 };
 
 class PaintCounter : public QWidget {
@@ -121,29 +121,14 @@ class DownloadTest : public QObject {
     QCOMPARE(f.folder.read("zub!dezez.new"), std::string("NEW"));
   }
 
-  // A body that keeps arriving, too slowly for the stall limit to catch it, still ends at the deadline.
-  void tricklingServerFailsAtTheDeadline() {
-    Server server;
-    test::TempFolder folder;
-    WaitingHost host;
-    QtHttpClient inet(server.baseUrl(), {.stallMs = 20 * Server::kTrickleGapMs, .deadlineMs = 10 * Server::kTrickleGapMs});
-    // At one byte a gap the body takes sixty gaps: no stall, but far past the deadline.
-    server.route("/zub/ver.txt", {200, std::string(60, 'v'), Server::Mode::Trickle, {}});
-    QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/ver.txt", folder.path()));
-    QCOMPARE(host.messages.size(), std::size_t{1});
-    QCOMPARE(host.messages[0].text, kFailure);
-    QVERIFY(!folder.exists("ver.txt"));
-    QVERIFY(!inet.busy());
-    QVERIFY(host.pauses > 0);        // the windows were repainted meanwhile ...
-    QCOMPARE(host.eventPasses, 0);   // ... but took no input
-  }
-
-  // On the real desktop a running transfer holds every key and click back, but the windows repaint.
-  void windowsKeepPaintingButTakeNoInputWhileATransferRuns() {
+  // A body that keeps arriving, too slowly for the stall limit to catch it, still ends at the
+  // deadline. Meanwhile the desktop holds every key and click back, but the windows repaint.
+  void tricklingServerFailsAtTheDeadlineWhileTheWindowsPaint() {
     Server server;
     test::TempFolder folder;
     DesktopHost host;
     QtHttpClient inet(server.baseUrl(), {.stallMs = 20 * Server::kTrickleGapMs, .deadlineMs = 10 * Server::kTrickleGapMs});
+    // At one byte a gap the body takes sixty gaps: no stall, but far past the deadline.
     server.route("/zub/ver.txt", {200, std::string(60, 'v'), Server::Mode::Trickle, {}});
     PaintCounter window;
     window.show();
@@ -151,8 +136,11 @@ class DownloadTest : public QObject {
     const int paintsBefore = window.paints;
     bool clicked = false;
     QTimer::singleShot(0, [&] { clicked = true; });  // stands for the player's input
+
     QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/ver.txt", folder.path()));
-    QCOMPARE(host.messages, 1);
+    QCOMPARE(host.messages, std::vector<std::string>{kFailure});
+    QVERIFY(!folder.exists("ver.txt"));
+    QVERIFY(!inet.busy());
     QVERIFY(window.paints > paintsBefore);
     QVERIFY(!clicked);
     QCoreApplication::processEvents();
