@@ -1,12 +1,13 @@
 #include "windows/FrmUpdate.h"
 
+#include <fstream>
 #include <string_view>
 
 #include "platform/Cp1252.h"
 #include "platform/FieldReader.h"
-#include "platform/FileIO.h"
 #include "windows/DownloadFile.h"
 #include "windows/UnloadForm.h"
+#include "windows/updater/ProgramFormat.h"
 
 namespace zub {
 namespace {
@@ -15,16 +16,48 @@ struct VersionFile {
   std::string version, keyword, message;
 };
 
-// The three items of the version file; missing items are empty.
+// The version file is three short items; a server's huge notice is cut here rather than held up
+// the windows while its message box is laid out.
+constexpr std::size_t kVersionFileMaxBytes = 64 * 1024;
+
+// The three items of the version file (of its first kVersionFileMaxBytes); missing items are empty.
 bool readVersionFile(const std::filesystem::path& path, VersionFile& out) {
-  std::string text;
-  if (readWholeFile(path, text) != ReadStatus::Ok) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string text(kVersionFileMaxBytes, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return false;
+  text.resize(static_cast<std::size_t>(in.gcount()));
   FieldReader reader(text);
   std::string_view item;
   if (reader.next(item)) out.version = item;
   if (reader.next(item)) out.keyword = item;
   if (reader.next(item)) out.message = item;
   return true;
+}
+
+// A version number is digits "." digits; anything else (an error page, "2.1.1") is none.
+bool splitVersion(std::string_view v, std::string_view& major, std::string_view& minor) {
+  const std::size_t dot = v.find('.');
+  if (dot == std::string_view::npos) return false;
+  major = v.substr(0, dot);
+  minor = v.substr(dot + 1);
+  const auto digits = [](std::string_view d) {
+    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return digits(major) && digits(minor);
+}
+
+// Compares two digit strings by value, however long they are.
+int compareNumbers(std::string_view a, std::string_view b) {
+  const auto trim = [](std::string_view d) {
+    const std::size_t first = d.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string_view{} : d.substr(first);
+  };
+  a = trim(a);
+  b = trim(b);
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b);
 }
 
 }  // namespace
@@ -53,19 +86,12 @@ FrmUpdate::~FrmUpdate() {
 }
 
 bool IsNewerVersion(const std::string& offered, const std::string& mine) {
-  // "major.minor" on both sides compares as numbers, so 2.10 is newer than 2.9.
-  const auto parse = [](const std::string& v, long& major, long& minor) {
-    const std::size_t dot = v.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == v.size() || v.size() > 18) return false;
-    for (std::size_t i = 0; i < v.size(); ++i)
-      if (i != dot && (v[i] < '0' || v[i] > '9')) return false;
-    major = std::stol(v.substr(0, dot));
-    minor = std::stol(v.substr(dot + 1));
-    return true;
-  };
-  long a = 0, b = 0, c = 0, d = 0;
-  if (parse(offered, a, b) && parse(mine, c, d)) return a != c ? a > c : b > d;
-  return cp1252::compare(offered, mine) > 0;
+  // Compared as numbers, so 2.10 is newer than 2.9; text that is no version number is never
+  // offered, since whatever came with it would be swapped in for the program.
+  std::string_view offeredMajor, offeredMinor, myMajor, myMinor;
+  if (!splitVersion(offered, offeredMajor, offeredMinor) || !splitVersion(mine, myMajor, myMinor)) return false;
+  const int major = compareNumbers(offeredMajor, myMajor);
+  return major != 0 ? major > 0 : compareNumbers(offeredMinor, myMinor) > 0;
 }
 
 std::string FrmUpdate::url(const char* path) const { return Inet1.baseUrl() + path; }
@@ -129,7 +155,7 @@ void FrmUpdate::getnew_Click() {
   cmdOK.Visible = false;
   cancel.Enabled = false;
   notify();
-  if (DownloadFile(host_, Inet1, url(kProgramPath), folder_)) {
+  if (DownloadFile(host_, Inet1, url(kProgramPath), folder_) && keepIfProgram()) {
     ProgressBar1.Value = 100;
     NewVersionReady = true;
     Label1.Caption = "Download complete. Click OK to restart with the new version of Zub!words.";
@@ -144,6 +170,20 @@ void FrmUpdate::getnew_Click() {
   notify();
 }
 
+// An error page or another machine's program, handed to the updater, would leave a game that no
+// longer starts: such a file is dropped and the download counts as failed.
+bool FrmUpdate::keepIfProgram() {
+  if (updater::isProgramForThisMachine(folder_ / kProgramFile)) return true;
+  dropDownload();
+  host_.messageBox(kNotAProgramMessage, MsgButtons::Ok, MsgIcon::Exclamation, kAppTitle);
+  return false;
+}
+
+void FrmUpdate::dropDownload() {
+  std::error_code ec;
+  std::filesystem::remove(folder_ / kProgramFile, ec);
+}
+
 void FrmUpdate::cmdOK_Click() {
   if (!NewVersionReady) {
     UnloadForm(*this);
@@ -153,6 +193,7 @@ void FrmUpdate::cmdOK_Click() {
   if (Inet1.baseUrl().rfind("http://", 0) == 0 &&
       host_.messageBox("The new version was downloaded without encryption (http). Install it anyway?",
                        MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgResult::Yes) {
+    dropDownload();
     UnloadForm(*this);
     return;
   }

@@ -17,7 +17,7 @@
 
 namespace zub {
 
-// Whether the server's version is newer than the program's.
+// Whether the server's version is newer than the program's: both must be digits "." digits.
 bool IsNewerVersion(const std::string& offered, const std::string& mine);
 
 class FrmUpdate : public Form {
@@ -26,6 +26,8 @@ class FrmUpdate : public Form {
   static constexpr const char* kVersionFile = "ver.txt";
   static constexpr const char* kProgramPath = "/zub/zub!dezez.new";
   static constexpr const char* kProgramFile = "zub!dezez.new";
+  static constexpr const char* kNotAProgramMessage =
+      "Zub! The downloaded file is not a program for this computer, so it was not installed.";
 
   using UpdaterFactory = std::function<std::unique_ptr<ZubUpdate>()>;
 
@@ -57,6 +59,8 @@ class FrmUpdate : public Form {
 
  private:
   std::string url(const char* path) const;
+  bool keepIfProgram();
+  void dropDownload();
   void updaterFailed();
 
   Host& host_;

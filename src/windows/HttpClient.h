@@ -21,7 +21,8 @@ class HttpClient {
 
   // True from start() until the result has been taken.
   virtual bool busy() const = 0;
-  // Starts fetching a URL and returns at once; the transfer runs without the caller's help.
+  // Starts fetching a URL and returns at once; the transfer runs without the caller's help and
+  // ends, well or not, within the client's time limit, however slowly the server answers.
   virtual void start(const std::string& url) = 0;
   // True once the transfer started last has ended, well or not.
   virtual bool finished() const = 0;

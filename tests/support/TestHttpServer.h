@@ -2,7 +2,7 @@
 // A small HTTP server on 127.0.0.1 for download tests. It runs on a thread of its own (the game's
 // thread takes no events while a download runs), answers one connection at a time, and can fail
 // on purpose: an error status, a connection dropped in the middle of the body, a connection closed
-// before any answer, or no answer at all until it stops.
+// before any answer, no answer at all until it stops, or a body trickled out one byte at a time.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -21,7 +22,9 @@ namespace zub::test {
 
 class TestHttpServer {
  public:
-  enum class Mode { Normal, DropMidBody, CloseAtOnce, Stall };
+  enum class Mode { Normal, DropMidBody, CloseAtOnce, Stall, Trickle };
+  // How long Trickle waits before each byte of the body.
+  static constexpr int kTrickleGapMs = 100;
   struct Route {
     int status = 200;
     std::string body;
@@ -89,12 +92,26 @@ class TestHttpServer {
     }
   }
 
-  void sendAll(int fd, const std::string& bytes) {
+  // False when the client has gone.
+  bool sendAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-      if (n <= 0) return;
+      if (n <= 0) return false;
       done += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  // Sends the body a byte at a time, each after a gap, until it is out, the client gives up or the
+  // server stops.
+  void trickle(int fd, const std::string& body) {
+    for (const char byte : body) {
+      for (int waited = 0; waited < kTrickleGapMs; waited += 10) {
+        if (stopping_) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      if (!sendAll(fd, std::string(1, byte))) return;
     }
   }
 
@@ -125,8 +142,9 @@ class TestHttpServer {
     std::string head = "HTTP/1.1 " + std::to_string(r.status) + " Status\r\nContent-Type: application/octet-stream\r\n" +
                        "Content-Length: " + std::to_string(r.body.size()) + "\r\nConnection: close\r\n";
     if (!r.location.empty()) head += "Location: " + r.location + "\r\n";
-    sendAll(fd, head + "\r\n");
-    sendAll(fd, r.mode == Mode::DropMidBody ? r.body.substr(0, r.body.size() / 2) : r.body);
+    if (!sendAll(fd, head + "\r\n")) return;
+    if (r.mode == Mode::Trickle) trickle(fd, r.body);
+    else sendAll(fd, r.mode == Mode::DropMidBody ? r.body.substr(0, r.body.size() / 2) : r.body);
   }
 
   int listen_ = -1;

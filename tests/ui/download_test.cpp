@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "platform/qt/QtHost.h"
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
@@ -23,6 +24,24 @@ class WaitingHost : public test::FakeHost {
   }
 };
 
+// The real desktop, but message boxes are only counted, so nothing runs inside one.
+class DesktopHost : public QtHost {
+ public:
+  MsgResult messageBox(const std::string& text, MsgButtons, MsgIcon, const std::string&) override {
+    messages.push_back(text);
+    return MsgResult::Ok;
+  }
+  std::vector<std::string> messages;
+};
+
+class PaintCounter : public QWidget {
+ public:
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
 const std::string kFailure = "An error has occured in the file transfer or write.  Please try again later.";
 
 }  // namespace
@@ -34,7 +53,7 @@ class DownloadTest : public QObject {
     Server server;
     test::TempFolder folder;
     WaitingHost host;
-    QtHttpClient inet{server.baseUrl(), 2000};
+    QtHttpClient inet{server.baseUrl(), {.stallMs = 2000}};
 
     bool download(const std::string& path) { return DownloadFile(host, inet, server.baseUrl() + path, folder.path()); }
     bool failedOnce() const { return host.messages.size() == 1 && host.messages[0].text == kFailure; }
@@ -102,6 +121,32 @@ class DownloadTest : public QObject {
     QCOMPARE(f.folder.read("zub!dezez.new"), std::string("NEW"));
   }
 
+  // A body that keeps arriving, too slowly for the stall limit to catch it, still ends at the
+  // deadline. Meanwhile the desktop holds every key and click back, but the windows repaint.
+  void tricklingServerFailsAtTheDeadlineWhileTheWindowsPaint() {
+    Server server;
+    test::TempFolder folder;
+    DesktopHost host;
+    QtHttpClient inet(server.baseUrl(), {.stallMs = 20 * Server::kTrickleGapMs, .deadlineMs = 10 * Server::kTrickleGapMs});
+    // At one byte a gap the body takes sixty gaps: no stall, but far past the deadline.
+    server.route("/zub/ver.txt", {200, std::string(60, 'v'), Server::Mode::Trickle, {}});
+    PaintCounter window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int paintsBefore = window.paints;
+    bool clicked = false;
+    QTimer::singleShot(0, [&] { clicked = true; });  // stands for the player's input
+
+    QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/ver.txt", folder.path()));
+    QCOMPARE(host.messages, std::vector<std::string>{kFailure});
+    QVERIFY(!folder.exists("ver.txt"));
+    QVERIFY(!inet.busy());
+    QVERIFY(window.paints > paintsBefore);
+    QVERIFY(!clicked);
+    QCoreApplication::processEvents();
+    QVERIFY(clicked);  // delivered afterwards, not lost
+  }
+
   void unreachableServer() {
     Fixture f;
     f.server.stop();  // nothing listens there any more
@@ -146,7 +191,7 @@ class DownloadTest : public QObject {
     Server server;
     test::TempFolder folder;
     WaitingHost host;
-    QtHttpClient inet(server.baseUrl(), 2000, 1000);
+    QtHttpClient inet(server.baseUrl(), {.stallMs = 2000, .maxBytes = 1000});
     server.serve("/zub/zub!dezez.new", std::string(5000, 'x'));
     QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/zub!dezez.new", folder.path()));
     QCOMPARE(host.messages.size(), std::size_t{1});

@@ -11,6 +11,7 @@
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
+#include "support/TestPrograms.h"
 #include "windows/FrmAbout.h"
 #include "windows/FrmUpdate.h"
 #include "windows/ui/FrmAboutView.h"
@@ -59,7 +60,7 @@ class UpdateWindowTest : public QObject {
   void checkForUpdatesFromTheAboutWindowAndHandOver() {
     test::TestHttpServer server;
     server.serve("/zub/ver.txt", "2.2,none,none\r\n");
-    server.serve("/zub/zub!dezez.new", "NEW PROGRAM");
+    server.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW PROGRAM"));
     test::TempFolder folder;
     QtHost host;
     registerWindowViews(host);
@@ -88,7 +89,7 @@ class UpdateWindowTest : public QObject {
     QVERIFY(view->getNewButton()->isEnabled());
 
     QTest::mouseClick(view->getNewButton(), Qt::LeftButton);
-    QCOMPARE(folder.read("zub!dezez.new"), std::string("NEW PROGRAM"));
+    QCOMPARE(folder.read("zub!dezez.new"), test::programForThisMachine("NEW PROGRAM"));
     QCOMPARE(view->status()->text(), QString("Download complete. Click OK to restart with the new version of Zub!words."));
     QVERIFY(view->okButton()->isVisible());
     QVERIFY(!view->cancelButton()->isEnabled());
@@ -161,8 +162,8 @@ class UpdateWindowTest : public QObject {
     const QString built = QCoreApplication::applicationDirPath() + "/../../zubupdate";
     if (!QFileInfo(built).isExecutable()) QSKIP("zubupdate is not built beside the tests");
     test::TempFolder folder;
-    makeExecutable(folder / "zubwords", "OLD");
-    folder.write("zub!dezez.new", "NEW");
+    makeExecutable(folder / "zubwords", test::programForThisMachine("OLD"));
+    folder.write("zub!dezez.new", test::programForThisMachine("NEW"));
     QProcess game;  // stands for the running game: ends when its input closes
     game.start(QStringLiteral("cat"));
     QVERIFY(game.waitForStarted());
@@ -170,8 +171,8 @@ class UpdateWindowTest : public QObject {
     QVERIFY(updater.ApplyUpdate());
     game.closeWriteChannel();
     QVERIFY(game.waitForFinished());
-    QTRY_COMPARE_WITH_TIMEOUT(folder.read("zubwords"), std::string("NEW"), 10000);
-    QCOMPARE(folder.read("zubwords.old"), std::string("OLD"));
+    QTRY_COMPARE_WITH_TIMEOUT(folder.read("zubwords"), test::programForThisMachine("NEW"), 10000);
+    QCOMPARE(folder.read("zubwords.old"), test::programForThisMachine("OLD"));
     QVERIFY(QFileInfo(QString::fromStdString((folder / "zubwords").string())).isExecutable());
   }
 };

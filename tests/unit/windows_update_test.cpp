@@ -3,6 +3,7 @@
 #include "support/FakeHost.h"
 #include "support/FakeHttpClient.h"
 #include "support/TempFolder.h"
+#include "support/TestPrograms.h"
 #include "windows/FrmUpdate.h"
 
 namespace zub {
@@ -64,10 +65,11 @@ struct UpdateWindow : ::testing::Test {
   }
 };
 
-TEST(UpdateCheck, VersionsCompareAsNumbersOrElseAsText) {
+TEST(UpdateCheck, OnlyAHigherVersionNumberIsOffered) {
   const std::pair<const char*, bool> cases[] = {
-      {"2.2", true}, {"2.10", true}, {"3", true}, {"2.1a", true},
-      {"2.1", false}, {"2.01", false}, {"10.0", true}, {"1.9", false}, {"", false},
+      {"2.2", true},   {"2.10", true},   {"10.0", true},  {"2.1", false},           {"2.01", false},
+      {"1.9", false},  {"", false},      {"3", false},    {"2.1a", false},         {"2.1.1", false},
+      {"<html>", false}, {"3.", false},  {".3", false},   {"+3.0", false},
   };
   for (const auto& [version, newer] : cases) {
     test::FakeHost host;
@@ -140,9 +142,18 @@ TEST_F(UpdateWindow, NoticeTextReachesTheMessageBoxAsTheFileHoldsIt) {
   EXPECT_EQ(host.messages[0].text, "caf\xe9");
 }
 
+TEST_F(UpdateWindow, OnlyTheHeadOfAHugeVersionFileIsRead) {
+  const std::string head = "1.0,message,";
+  inet.serve("/zub/ver.txt", head + std::string(std::size_t{1} << 20, 'x'));
+  form.Show();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, std::string(64 * 1024 - head.size(), 'x'));
+  EXPECT_EQ(buttons(), kNotice);
+}
+
 TEST_F(UpdateWindow, DownloadingTheNewProgramAndHandingItOver) {
   offerUpdate();
-  inet.serve("/zub/zub!dezez.new", "NEW PROGRAM");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW PROGRAM"));
   std::vector<Buttons> seen;
   form.changed = [&] { seen.push_back(buttons()); };
   form.getnew_Click();
@@ -152,7 +163,7 @@ TEST_F(UpdateWindow, DownloadingTheNewProgramAndHandingItOver) {
   EXPECT_EQ(buttons(), kDownloaded);
   EXPECT_TRUE(form.NewVersionReady);
   EXPECT_EQ(form.Label1.Caption, "Download complete. Click OK to restart with the new version of Zub!words.");
-  EXPECT_EQ(folder.read("zub!dezez.new"), "NEW PROGRAM");
+  EXPECT_EQ(folder.read("zub!dezez.new"), test::programForThisMachine("NEW PROGRAM"));
 
   form.cmdOK_Click();
   EXPECT_EQ(applied, 1);
@@ -169,10 +180,34 @@ TEST_F(UpdateWindow, FailedDownloadHidesOkUntilARetrySucceeds) {
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_FALSE(folder.exists("zub!dezez.new"));
 
-  inet.serve("/zub/zub!dezez.new", "NEW");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
   form.getnew_Click();
   EXPECT_EQ(buttons(), kDownloaded);
   EXPECT_TRUE(form.NewVersionReady);
+}
+
+TEST_F(UpdateWindow, ADownloadThatIsNoProgramIsDroppedAndMayBeTriedAgain) {
+  const std::string notPrograms[] = {"<html>Not here any more</html>", test::programWithHeaderByte(18, 0xb7)};
+  for (const std::string& body : notPrograms) {
+    offerUpdate();
+    inet.serve("/zub/zub!dezez.new", body);
+    form.getnew_Click();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Zub! The downloaded file is not a program for this computer, so it was not installed.");
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(form.Label1.Caption, "Zub! Unable to download latest version.");
+    EXPECT_EQ(buttons(), kDownloadFailed);
+    EXPECT_FALSE(form.NewVersionReady);
+    EXPECT_FALSE(folder.exists("zub!dezez.new"));
+    form.cancel_Click();
+    host.messages.clear();
+  }
+
+  offerUpdate();
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
+  form.getnew_Click();
+  EXPECT_EQ(buttons(), kDownloaded);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(UpdateWindow, OkWithoutADownloadOnlyClosesTheWindow) {
@@ -189,7 +224,7 @@ TEST_F(UpdateWindow, UpdaterThatCannotStartKeepsTheGameRunning) {
     updaterInstalled = installed;
     updaterStarts = false;
     offerUpdate();
-    inet.serve("/zub/zub!dezez.new", "NEW");
+    inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
     form.getnew_Click();
     host.messages.clear();
     form.cmdOK_Click();
@@ -210,7 +245,7 @@ TEST_F(UpdateWindow, TheSavedProgramsPlaceIsShownInWindows1252) {
                    [] {}};
   inet.serve("/zub/ver.txt", "2.2,none,none\r\n");
   window.Show();
-  inet.serve("/zub/zub!dezez.new", "NEW");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
   window.getnew_Click();
   host.messages.clear();
   window.cmdOK_Click();
@@ -221,7 +256,7 @@ TEST_F(UpdateWindow, TheSavedProgramsPlaceIsShownInWindows1252) {
 
 TEST_F(UpdateWindow, AProgramFetchedOverPlainHttpIsInstalledOnlyWhenThePlayerAgrees) {
   offerUpdate();
-  inet.serve("/zub/zub!dezez.new", "NEW");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
   form.getnew_Click();
   host.messages.clear();
   host.answers = {MsgResult::No};
@@ -231,10 +266,11 @@ TEST_F(UpdateWindow, AProgramFetchedOverPlainHttpIsInstalledOnlyWhenThePlayerAgr
   EXPECT_EQ(applied, 0);
   EXPECT_EQ(mainClosed, 0);
   EXPECT_FALSE(form.Loaded);
+  EXPECT_FALSE(folder.exists("zub!dezez.new"));  // declined: not left lying in the folder
 
   inet.base = "https://zub.test";
   offerUpdate();
-  inet.serve("/zub/zub!dezez.new", "NEW");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
   form.getnew_Click();
   host.messages.clear();
   form.cmdOK_Click();
@@ -250,7 +286,7 @@ TEST_F(UpdateWindow, UpdaterShutdownClosesTheWindowAndTheGameOnce) {
 
   updaterShutsDown = true;  // the event arrives while the update is handed over
   offerUpdate();
-  inet.serve("/zub/zub!dezez.new", "NEW");
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
   form.getnew_Click();
   form.cmdOK_Click();
   EXPECT_EQ(applied, 1);
@@ -280,14 +316,17 @@ TEST_F(UpdateWindow, ShowingALoadedWindowRunsNoNewCheck) {
 namespace zub {
 namespace {
 
-TEST(IsNewerVersion, ComparesMajorThenMinorAsNumbers) {
+TEST(IsNewerVersion, ComparesMajorThenMinorAsNumbersAndNothingElseIsNewer) {
   struct Case {
     const char* offered;
     const char* mine;
     bool newer;
   };
   const Case cases[] = {{"2.10", "2.1", true}, {"10.0", "2.1", true}, {"2.9", "2.10", false}, {"2.1", "2.1", false},
-                        {"2.2", "2.1", true},  {"1.9", "2.1", false}, {"beta", "2.1", true}, {"", "2.1", false}};
+                        {"2.2", "2.1", true},  {"1.9", "2.1", false}, {"beta", "2.1", false}, {"", "2.1", false},
+                        {"2.1.1", "2.1", false}, {"3.0 beta", "2.1", false},
+                        {"2.000000000000000000000000002", "2.1", true},  // longer than any integer
+                        {"99999999999999999999999.0", "2.1", true}, {"2.1", "99999999999999999999999.0", false}};
   for (const Case& c : cases) EXPECT_EQ(IsNewerVersion(c.offered, c.mine), c.newer) << c.offered;
 }
 

@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <mutex>
 
@@ -24,19 +25,23 @@ struct QtHttpClient::Transfer {
 // Lives on the client's thread; owns the network access manager there.
 class QtHttpClient::Worker : public QObject {
  public:
-  Worker(std::shared_ptr<Transfer> transfer, int stallMs, std::int64_t maxBytes)
-      : transfer_(std::move(transfer)), stallMs_(stallMs), maxBytes_(maxBytes) {}
+  Worker(std::shared_ptr<Transfer> transfer, HttpLimits limits) : transfer_(std::move(transfer)), limits_(limits) {}
 
   void fetch(const QString& url) {
     if (!manager_) manager_ = new QNetworkAccessManager(this);
     QNetworkRequest request{QUrl(url)};
     // A redirect may not lead away from the update server.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(stallMs_);
+    request.setTransferTimeout(limits_.stallMs);
     QNetworkReply* reply = manager_->get(request);
     connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply](qint64 received, qint64 total) {
-      if (received > maxBytes_ || total > maxBytes_) reply->abort();
+      if (received > limits_.maxBytes || total > limits_.maxBytes) reply->abort();
     });
+    // The stall limit alone lets a server that sends a byte now and then hold the game forever.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(limits_.deadlineMs);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
       transfer_->complete(outcome(*reply));
       reply->deleteLater();
@@ -52,7 +57,7 @@ class QtHttpClient::Worker : public QObject {
       r.error = reply.errorString().toStdString();
     } else if (status < 200 || status > 299) {
       r.error = "HTTP status " + std::to_string(status);
-    } else if (reply.bytesAvailable() > maxBytes_) {
+    } else if (reply.bytesAvailable() > limits_.maxBytes) {
       r.error = "body too large";
     } else {
       const QByteArray body = reply.readAll();
@@ -63,15 +68,14 @@ class QtHttpClient::Worker : public QObject {
   }
 
   std::shared_ptr<Transfer> transfer_;
-  int stallMs_;
-  std::int64_t maxBytes_;
+  HttpLimits limits_;
   QNetworkAccessManager* manager_ = nullptr;
 };
 
-QtHttpClient::QtHttpClient(std::string baseUrl, int stallMs, std::int64_t maxBytes)
+QtHttpClient::QtHttpClient(std::string baseUrl, HttpLimits limits)
     : base_(std::move(baseUrl)), transfer_(std::make_shared<Transfer>()) {
   while (!base_.empty() && base_.back() == '/') base_.pop_back();
-  worker_ = new Worker(transfer_, stallMs, maxBytes);
+  worker_ = new Worker(transfer_, limits);
   worker_->moveToThread(&thread_);
   QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
   thread_.setObjectName(QStringLiteral("zub-http"));

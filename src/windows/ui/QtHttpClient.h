@@ -11,13 +11,17 @@
 
 namespace zub {
 
+// What one transfer may take before it fails.
+struct HttpLimits {
+  int stallMs = 30000;     // receiving nothing for this long
+  int deadlineMs = 60000;  // from the request to the last byte, however steadily bytes arrive
+  std::int64_t maxBytes = std::int64_t{256} << 20;  // a larger body would only fill the memory
+};
+
 class QtHttpClient : public HttpClient {
  public:
   // baseUrl: the update server (the build setting in the game; a local server in tests).
-  // stallMs: a transfer that receives nothing for this long fails.
-  // maxBytes: a body larger than this fails instead of filling the memory.
-  explicit QtHttpClient(std::string baseUrl = updateBaseUrl(), int stallMs = 30000,
-                        std::int64_t maxBytes = std::int64_t{256} << 20);
+  explicit QtHttpClient(std::string baseUrl = updateBaseUrl(), HttpLimits limits = {});
   ~QtHttpClient() override;
   QtHttpClient(const QtHttpClient&) = delete;
   QtHttpClient& operator=(const QtHttpClient&) = delete;

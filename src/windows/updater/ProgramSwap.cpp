@@ -1,5 +1,7 @@
 #include "windows/updater/ProgramSwap.h"
 
+#include "windows/updater/ProgramFormat.h"
+
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -71,6 +73,8 @@ bool waitForExit(const std::function<bool()>& isRunning, const std::function<voi
 
 SwapResult swapProgram(const fs::path& program, const fs::path& newProgram) {
   if (!regularNonEmpty(newProgram)) return SwapResult::NoNewProgram;
+  // Whatever else a server sent would leave a game that no longer starts.
+  if (!isProgramForThisMachine(newProgram)) return SwapResult::NotAProgram;
   if (!backUp(program)) return SwapResult::BackupFailed;
 
   std::error_code ec;
@@ -105,6 +109,7 @@ int runUpdater(int argc, const char* const* argv) {
   switch (swapProgram(argv[2], argv[3])) {
     case SwapResult::Done: return 0;
     case SwapResult::NoNewProgram: std::cerr << "zubupdate: no downloaded program\n"; return 4;
+    case SwapResult::NotAProgram: std::cerr << "zubupdate: the download is no program for this machine\n"; return 7;
     case SwapResult::BackupFailed: std::cerr << "zubupdate: the old program could not be kept\n"; return 5;
     case SwapResult::ReplaceFailed: std::cerr << "zubupdate: the new program could not be put in place\n"; return 6;
   }
