@@ -1,6 +1,8 @@
 #include "FileIO.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,15 +45,20 @@ bool writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 ReadStatus readWholeFile(const std::filesystem::path& path, std::string& out) {
+  return readFileHead(path, SIZE_MAX, out);
+}
+
+ReadStatus readFileHead(const std::filesystem::path& path, std::size_t maxBytes, std::string& out) {
   out.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ReadStatus::OpenFailed;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    out.reserve(std::min(static_cast<std::size_t>(st.st_size), maxBytes));
   ReadStatus status = ReadStatus::Ok;
   char chunk[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+  while (out.size() < maxBytes) {
+    const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, maxBytes - out.size()));
     if (got > 0) {
       out.append(chunk, static_cast<std::size_t>(got));
     } else if (got == 0) {

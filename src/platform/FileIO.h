@@ -10,6 +10,8 @@ enum class ReadStatus { Ok, OpenFailed, ReadFailed };
 
 // Reads a whole file. On ReadFailed, `out` holds the bytes read before the failure.
 ReadStatus readWholeFile(const std::filesystem::path& path, std::string& out);
+// As readWholeFile, but stops after maxBytes: a file that should be short is never read whole.
+ReadStatus readFileHead(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
 
 // Replaces a file by exactly these bytes: a temporary file in the same folder is written,
 // flushed and renamed over the old one, so a crash or a full disk never leaves half a file.

@@ -1,10 +1,10 @@
 #include "windows/FrmUpdate.h"
 
-#include <fstream>
 #include <string_view>
 
 #include "platform/Cp1252.h"
 #include "platform/FieldReader.h"
+#include "platform/FileIO.h"
 #include "windows/DownloadFile.h"
 #include "windows/UnloadForm.h"
 #include "windows/updater/ProgramFormat.h"
@@ -22,12 +22,8 @@ constexpr std::size_t kVersionFileMaxBytes = 64 * 1024;
 
 // The three items of the version file (of its first kVersionFileMaxBytes); missing items are empty.
 bool readVersionFile(const std::filesystem::path& path, VersionFile& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string text(kVersionFileMaxBytes, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) return false;
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  std::string text;
+  if (readFileHead(path, kVersionFileMaxBytes, text) != ReadStatus::Ok) return false;
   FieldReader reader(text);
   std::string_view item;
   if (reader.next(item)) out.version = item;
