@@ -1,10 +1,15 @@
-// Loading the English dictionary and looking words up, each beside a plain-library baseline.
+// Loading the English dictionary and looking words up, each beside a plain-library baseline;
+// and the start-up load as the game runs it beside the plain load.
 // The dictionary is build/eng_dict.txt (made by scripts/play.sh), or the file named by ZUB_DICT.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <unordered_set>
@@ -12,6 +17,10 @@
 
 #include "dictionary/DictionaryReader.h"
 #include "dictionary/WordHash.h"
+#include "game/Brel.h"
+#include "game/Random.h"
+#include "platform/RandomSource.h"
+#include "platform/qt/QtHost.h"
 
 namespace {
 
@@ -37,6 +46,47 @@ void BM_LoadDezez(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadDezez)->Unit(benchmark::kMillisecond);
+
+// A program folder of its own whose eng_dict.txt is the dictionary, removed afterwards.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    path_ = std::filesystem::temp_directory_path() / ("zubbench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(path_);
+    std::filesystem::create_symlink(std::filesystem::absolute(dictionaryPath()), path_ / "eng_dict.txt");
+  }
+  ~ProgramFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The start-up load as the game runs it: the desktop host's clocks and event passes, the title
+// frames drawn into the start-up window's model. No window is shown (no view is registered).
+void BM_StartupLoadDezez(benchmark::State& state) {
+  if (!haveDictionary(state)) return;
+  const ProgramFolder folder;
+  zub::QtHost host;
+  zub::ClockSeededRandom source;
+  zub::Randomizer random{source};
+  std::optional<zub::Brel> brel;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    brel.emplace(host, random, folder.path());
+    brel->frmSplash.changed = [&frames] { ++frames; };
+    state.ResumeTiming();
+    brel->LoadDezez(true);
+    benchmark::DoNotOptimize(brel->WordHash.data());
+  }
+  state.counters["words"] = static_cast<double>(brel ? brel->Dezez.size() : 0);
+  state.counters["splash updates"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StartupLoadDezez)->Unit(benchmark::kMillisecond);
 
 // The obvious way: one std::string per word, std::sort, std::unordered_set.
 struct Baseline {
@@ -121,4 +171,12 @@ BENCHMARK(BM_BaselineFind);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The host's event passes need an application object.
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -5,6 +5,7 @@
 #include "dictionary/DictionaryReader.h"
 #include "dictionary/Languages.h"
 #include "dictionary/WordSort.h"
+#include "game/TitleFrameClock.h"
 #include "platform/VbMath.h"
 #include "records/SettingsFile.h"
 
@@ -60,20 +61,14 @@ bool Brel::LoadDezez(bool firsttime) {
     AnimateTitle(frame);
   }
 
-  // The first entry read starts the frame clock; a frame then comes at most once per entry.
-  std::optional<double> t0;
+  std::optional<TitleFrameClock> frameClock;  // only the start-up load is animated
+  if (firsttime) frameClock.emplace(host_);
   const std::int16_t lastFrame = lastTitleFrame();
   const WordFileStatus status =
       ReadWordFile(folder_ / language.file, static_cast<std::size_t>(MinWordLen), Dezez, [&] {
-        if (!firsttime || frame >= lastFrame) return;
-        const double t = host_.timeOfDay();
-        if (!t0) {
-          t0 = t;
-        } else if (t - *t0 > 0.06) {
-          ++frame;
-          t0 = t;
-          AnimateTitle(frame);
-        }
+        if (!frameClock || frame >= lastFrame || !frameClock->entryRead()) return;
+        ++frame;
+        AnimateTitle(frame);
       });
   if (status != WordFileStatus::Loaded) {  // a file with no word is as good as none
     MissingDictionary(language.file);

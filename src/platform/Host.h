@@ -31,7 +31,8 @@ class Host {
 
   // Seconds on a clock that never restarts (for measuring waits).
   virtual double monotonicSeconds() = 0;
-  // Seconds since midnight, with fractions.
+  // Seconds since midnight, with fractions; for seeds only: each read looks up the local time
+  // zone, and the value restarts at midnight.
   virtual double timeOfDay() = 0;
 
   // A message box; text and title are Windows-1252, like every other text of the game (texts

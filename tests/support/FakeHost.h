@@ -43,9 +43,12 @@ class FakeHost : public Host {
     due.swap(queuedTimers);
     for (auto& e : due) e();
   }
-  double monotonicSeconds() override { return monotonic; }
+  double monotonicSeconds() override {
+    readClock();
+    return monotonic;
+  }
   double timeOfDay() override {
-    if (clockReads) clockReads(*this);
+    readClock();
     return dayTime;
   }
   MsgResult messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
@@ -91,6 +94,10 @@ class FakeHost : public Host {
   }
   void endProgram() override { ++endCalls; }
 
+  void readClock() {
+    ++clockReadCount;
+    if (clockReads) clockReads(*this);
+  }
   void advance(double seconds) {
     monotonic += seconds;
     dayTime = std::fmod(dayTime + seconds, 86400.0);
@@ -99,7 +106,8 @@ class FakeHost : public Host {
   double step = 0.01;  // seconds that pass in one event pass
   double monotonic = 1000.0;
   double dayTime = 12 * 3600.0;
-  std::function<void(FakeHost&)> clockReads;  // runs whenever the time of day is read
+  std::function<void(FakeHost&)> clockReads;  // runs whenever either clock is read
+  int clockReadCount = 0;
   int eventPasses = 0;
   int endCalls = 0;
   std::deque<std::function<void()>> queued;        // input and timers: run by doEvents

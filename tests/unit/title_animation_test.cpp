@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/Brel.h"
+#include "game/TitleFrameClock.h"
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
 
@@ -95,6 +97,8 @@ TEST_F(TitleAnimation, EveryFrameLetsEventsRunOnce) {
 // Counts the frames drawn during a start-up load (each frame lets events run once).
 class TitleDuringLoad : public TitleAnimation {
  protected:
+  static constexpr int kEntriesPerClockRead = TitleFrameClock::kEntriesPerRead;
+
   void writeWords(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += "word" + std::to_string(i) + "\r\n";
@@ -109,29 +113,52 @@ TEST_F(TitleDuringLoad, AFastReadShowsTheFirstAndLastFramesOnly) {
   for (int i = 0; i < 9; ++i) EXPECT_EQ(at(i), std::make_pair(i * 720 + 340, 1320));
 }
 
-TEST_F(TitleDuringLoad, ASlowReadDrawsAFrameEverySixtiethOfASecondAtMost) {
-  writeWords(500);
-  host.clockReads = [](test::FakeHost& h) { h.dayTime += 0.035; };  // a frame every second entry
-  ASSERT_TRUE(brel.LoadDezez(true));
-  EXPECT_EQ(host.eventPasses, 1 + 52 + 1);  // frames 1 to 52 while reading, then the last one again
+TEST_F(TitleDuringLoad, FramesComeOnceMoreThanSixHundredthsOfASecondHavePassed) {
+  struct Case {
+    double secondsPerRead;
+    int readsPerFrame;
+  };
+  // Steps that binary fractions hold exactly, so no sum lands on the boundary by rounding.
+  const std::vector<Case> cases = {{1.0 / 8, 1}, {1.0 / 32, 2}, {1.0 / 64, 4}};
+  const int reads = 60;
+  writeWords(kEntriesPerClockRead * reads);
+  for (const auto& c : cases) {
+    test::FakeHost fresh;
+    fresh.step = 0;
+    // Only the clock that never restarts moves: the time of day stands still.
+    fresh.clockReads = [&c](test::FakeHost& h) { h.monotonic += c.secondsPerRead; };
+    Brel loader{fresh, randomizer, folder.path()};
+    ASSERT_TRUE(loader.LoadDezez(true));
+    const int frames = std::min(52, reads / c.readsPerFrame);
+    EXPECT_EQ(fresh.eventPasses, 1 + frames + 1) << c.secondsPerRead;  // frame 0, the frames read, the last
+  }
 }
 
-TEST_F(TitleDuringLoad, NoFramesAfterMidnightButTheLastOneComes) {
-  writeWords(500);
-  host.dayTime = 86400.0 - 0.5;
-  host.clockReads = [](test::FakeHost& h) { h.dayTime = std::fmod(h.dayTime + 0.1, 86400.0); };
+TEST_F(TitleDuringLoad, TheClockIsAskedFarLessOftenThanThereAreEntries) {
+  const int entries = 20000;
+  writeWords(entries);
   ASSERT_TRUE(brel.LoadDezez(true));
-  // Frames come until the day clock restarts (about five of them), then only the last one.
-  EXPECT_GE(host.eventPasses, 1 + 3 + 1);
-  EXPECT_LE(host.eventPasses, 1 + 6 + 1);
+  EXPECT_GT(host.clockReadCount, 0);
+  EXPECT_LT(host.clockReadCount, entries / 100);
+}
+
+TEST_F(TitleDuringLoad, MidnightDoesNotStopTheFrames) {
+  writeWords(kEntriesPerClockRead * 120);
+  host.step = 0;
+  host.dayTime = 86400.0 - 0.5;
+  host.clockReads = [](test::FakeHost& h) { h.advance(1.0 / 32); };  // a frame every second read
+  ASSERT_TRUE(brel.LoadDezez(true));
+  EXPECT_LT(host.dayTime, 86400.0 - 0.5);  // the day clock restarted during the load
+  EXPECT_EQ(host.eventPasses, 1 + 52 + 1);
   EXPECT_EQ(at(8), std::make_pair(6100, 1320));
 }
 
-TEST_F(TitleDuringLoad, AReloadDrawsNoFrames) {
+TEST_F(TitleDuringLoad, AReloadDrawsNoFramesAndNeverAsksTheClock) {
   writeWords(500);
-  host.clockReads = [](test::FakeHost& h) { h.dayTime += 1.0; };
+  host.clockReads = [](test::FakeHost& h) { h.advance(1.0); };
   ASSERT_TRUE(brel.LoadDezez(false));
   EXPECT_EQ(host.eventPasses, 0);
+  EXPECT_EQ(host.clockReadCount, 0);
   for (int i = 0; i < 9; ++i) EXPECT_FALSE(letter(i).Visible);
 }
 
