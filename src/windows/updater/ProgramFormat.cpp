@@ -1,9 +1,10 @@
 #include "windows/updater/ProgramFormat.h"
 
-#include <array>
 #include <cstdint>
-#include <fstream>
 #include <optional>
+#include <string>
+
+#include "platform/FileIO.h"
 
 namespace zub::updater {
 namespace {
@@ -21,10 +22,10 @@ constexpr std::uint16_t kTypeExecutable = 2;
 constexpr std::uint16_t kTypeDynamic = 3;  // position-independent programs are of this type
 
 std::optional<ElfIdentity> readIdentity(const std::filesystem::path& file) {
-  std::array<unsigned char, 64> head{};
-  std::ifstream in(file, std::ios::binary);
-  in.read(reinterpret_cast<char*>(head.data()), head.size());
-  const auto got = static_cast<std::size_t>(in.gcount());
+  std::string bytes;
+  if (readFileHead(file, 64, bytes) != ReadStatus::Ok) return std::nullopt;
+  const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t got = bytes.size();
   if (got < 20 || head[0] != 0x7f || head[1] != 'E' || head[2] != 'L' || head[3] != 'F') return std::nullopt;
   const ElfIdentity id{head[4], head[5], 0, 0};
   if (id.fileClass < 1 || id.fileClass > 2 || id.byteOrder < 1 || id.byteOrder > 2 || head[6] != 1)
