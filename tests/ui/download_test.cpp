@@ -1,5 +1,4 @@
 // Downloads through Qt's network stack from a real HTTP server on 127.0.0.1.
-#include <QThread>
 #include <QtTest>
 #include <filesystem>
 
@@ -7,6 +6,7 @@
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
+#include "support/WaitingHost.h"
 #include "windows/DownloadFile.h"
 #include "windows/ui/QtHttpClient.h"
 
@@ -14,15 +14,6 @@ using namespace zub;
 using Server = test::TestHttpServer;
 
 namespace {
-
-// Records message boxes like the fake desktop, but really sleeps while a transfer runs.
-class WaitingHost : public test::FakeHost {
- public:
-  void pause(double seconds) override {
-    FakeHost::pause(seconds);
-    QThread::msleep(2);
-  }
-};
 
 // The real desktop, but message boxes are only counted, so nothing runs inside one.
 class DesktopHost : public QtHost {
@@ -52,7 +43,7 @@ class DownloadTest : public QObject {
   struct Fixture {
     Server server;
     test::TempFolder folder;
-    WaitingHost host;
+    test::WaitingHost host;
     QtHttpClient inet{server.baseUrl(), {.stallMs = 2000}};
 
     bool download(const std::string& path) { return DownloadFile(host, inet, server.baseUrl() + path, folder.path()); }
@@ -190,7 +181,7 @@ class DownloadTest : public QObject {
   void oversizedBodyFails() {
     Server server;
     test::TempFolder folder;
-    WaitingHost host;
+    test::WaitingHost host;
     QtHttpClient inet(server.baseUrl(), {.stallMs = 2000, .maxBytes = 1000});
     server.serve("/zub/zub!dezez.new", std::string(5000, 'x'));
     QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/zub!dezez.new", folder.path()));

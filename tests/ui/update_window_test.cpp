@@ -1,6 +1,5 @@
 // The update window on screen, fed by a real HTTP server on 127.0.0.1, and the outside updater.
 #include <QProcess>
-#include <QThread>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QtTest>
@@ -11,6 +10,7 @@
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
+#include "support/WaitingHost.h"
 #include "support/TestPrograms.h"
 #include "windows/FrmAbout.h"
 #include "windows/FrmUpdate.h"
@@ -23,14 +23,6 @@
 using namespace zub;
 
 namespace {
-
-class WaitingHost : public test::FakeHost {
- public:
-  void pause(double seconds) override {
-    FakeHost::pause(seconds);
-    QThread::msleep(2);
-  }
-};
 
 class RecordingUpdater : public ZubUpdate {
  public:
@@ -111,7 +103,7 @@ class UpdateWindowTest : public QObject {
     test::TestHttpServer server;
     server.serve("/zub/ver.txt", "3.0\r\nnone\r\n\r\n");
     test::TempFolder folder;
-    WaitingHost host;
+    test::WaitingHost host;
     QtHttpClient inet(server.baseUrl());
     FrmUpdate update(host, inet, folder.path(), 2, 1, nullptr, [] {});
     FrmUpdateView view(update);
