@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <unordered_set>
@@ -21,6 +20,7 @@
 #include "game/Random.h"
 #include "platform/RandomSource.h"
 #include "platform/qt/QtHost.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -47,29 +47,12 @@ void BM_LoadDezez(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDezez)->Unit(benchmark::kMillisecond);
 
-// A program folder of its own whose eng_dict.txt is the dictionary, removed afterwards.
-class ProgramFolder {
- public:
-  ProgramFolder() {
-    path_ = std::filesystem::temp_directory_path() / ("zubbench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(path_);
-    std::filesystem::create_symlink(std::filesystem::absolute(dictionaryPath()), path_ / "eng_dict.txt");
-  }
-  ~ProgramFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // The start-up load as the game runs it: the desktop host's clocks and event passes, the title
 // frames drawn into the start-up window's model. No window is shown (no view is registered).
 void BM_StartupLoadDezez(benchmark::State& state) {
   if (!haveDictionary(state)) return;
-  const ProgramFolder folder;
+  const zub::test::TempFolder folder;  // a program folder whose eng_dict.txt is the dictionary
+  std::filesystem::create_symlink(std::filesystem::absolute(dictionaryPath()), folder / "eng_dict.txt");
   zub::QtHost host;
   zub::ClockSeededRandom source;
   zub::Randomizer random{source};
