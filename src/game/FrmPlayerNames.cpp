@@ -21,6 +21,12 @@ void FrmPlayerNames::OKButton_Click() {
   Unload();
 }
 
+void FrmPlayerNames::Form_QueryUnload() {
+  // OK and Cancel never store an empty name, so empty names mean none were stored yet.
+  if (names_[1].empty() || names_[2].empty()) CancelButton_Click();
+  else Unload();
+}
+
 void FrmPlayerNames::playernames_GotFocus(int index) {
   playernames[static_cast<std::size_t>(index)].Caption.clear();
   notify();

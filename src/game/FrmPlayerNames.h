@@ -15,6 +15,9 @@ class FrmPlayerNames : public Form {
 
   void OKButton_Click();
   void CancelButton_Click() { OKButton_Click(); }
+  // Esc or the close box: the earlier names stay; with none yet, the boxes' names are stored as
+  // Cancel stores them, so a two-player game never starts with nameless players.
+  void Form_QueryUnload();
   void playernames_GotFocus(int index);
   void playernames_KeyPress(int index, int keyAscii);
 

@@ -12,18 +12,26 @@ using namespace zub;
 class HotkeysWindowTest : public QObject {
   Q_OBJECT
 
+  // The card opened from an instructions window that stands at 1500, 900.
+  struct Card {
+    Card() {
+      help.Left = 1500;
+      help.Top = 900;
+      help.frmHotkeys.Show();
+      view.sync();
+      view.show();
+    }
+    test::FakeHost host;
+    FrmHelp help{host, [] { return ScreenTwips{15360, 11520, 0, 0}; }};
+    FrmHotkeysView view{help.frmHotkeys};
+  };
+
  private slots:
   void initTestCase() { installFontSubstitutes(); }
 
   void drawsTheNineRows() {
-    test::FakeHost host;
-    FrmHelp help(host, [] { return ScreenTwips{15360, 11520, 0, 0}; });
-    FrmHotkeys& card = help.frmHotkeys;
-    help.Left = 1500;
-    help.Top = 900;
-    card.Show();
-    FrmHotkeysView view(card);
-    view.show();
+    Card card;
+    FrmHotkeysView& view = card.view;
     QCOMPARE(view.windowTitle(), QString("Hotkeys and Commands"));
     QCOMPARE(view.pos(), QPoint(100, 60));
     QCOMPARE(view.label(4)->text(), QString("   Give   Up"));
@@ -41,6 +49,27 @@ class HotkeysWindowTest : public QObject {
     QVERIFY(!view.logo()->pixmap().isNull());
     const QByteArray dir = qgetenv("ZUB_SCREENSHOTS");
     if (!dir.isEmpty()) view.grab().save(QString::fromLocal8Bit(dir) + "/hotkeys.png");
+  }
+
+  // Laid out as each label lays out its text, every key name ends at least a blank before its
+  // explanation begins, wrapping where it must, and its lines fit the label's height.
+  void everyKeyNameStandsApartFromItsExplanation() {
+    Card card;
+    FrmHotkeysView& view = card.view;
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QStringList touching, tooTall;
+    for (int row = 0; row < FrmHotkeys::kRows; ++row) {
+      const QLabel* key = view.label(2 * row);
+      const QLabel* explanation = view.label(2 * row + 1);
+      const QFontMetrics metrics(key->font());
+      const QRect area = key->contentsRect().adjusted(key->margin(), key->margin(), -key->margin(), -key->margin());
+      const QRect text = metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, key->text());
+      const int explanationStart = explanation->x() + explanation->contentsRect().left() + explanation->margin();
+      if (key->x() + text.right() + 1 + metrics.horizontalAdvance(' ') > explanationStart) touching << key->text();
+      if (text.height() > area.height()) tooTall << key->text();
+    }
+    QCOMPARE(touching, QStringList());
+    QCOMPARE(tooTall, QStringList());
   }
 };
 

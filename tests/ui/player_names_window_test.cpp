@@ -4,11 +4,37 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "game/FrmPlayerNames.h"
 #include "game/ui/PlayerNamesView.h"
+#include "options/ui/OptionsView.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/QtHost.h"
+#include "support/OnModal.h"
+#include "support/TempFolder.h"
 
 using namespace zub;
+using test::onModal;
+
+namespace {
+
+// Settings -> Players: One or Two -> OK, on the running game; switching to two players opens the
+// names window, which `names` then answers.
+void choosePlayers(GameApp& app, int playersOption, std::function<void(PlayerNamesView*)> names = {}) {
+  onModal<OptionsView>([playersOption](OptionsView* v) {
+    auto& model = static_cast<FrmOptions&>(v->form());
+    v->option(model.playop, playersOption)->click();
+    v->button(model.cmdOK)->click();
+  });
+  if (names) onModal<PlayerNamesView>(std::move(names));
+  app.brelView().action(app.brel().mnuOpPage)->trigger();
+}
+
+QStringList scoreLabels(GameApp& app) {
+  return {app.brelView().label(app.brel().scorelabel)->text(), app.brelView().label(app.brel().bonuslabel)->text()};
+}
+
+}  // namespace
 
 class PlayerNamesWindowTest : public QObject {
   Q_OBJECT
@@ -29,6 +55,8 @@ class PlayerNamesWindowTest : public QObject {
   };
 
  private slots:
+  void initTestCase() { installFontSubstitutes(); }
+
   void opensWithOkFocusedAndTheDefaultNames() {
     Window w;
     QVERIFY(w.open());
@@ -61,7 +89,7 @@ class PlayerNamesWindowTest : public QObject {
     QVERIFY(!model.Loaded);
   }
 
-  void closedByTheCloseBoxOrEscStoresNothing() {
+  void closedByTheCloseBoxOrEscKeepsTheEarlierNames() {
     const std::vector<std::pair<const char*, std::function<void(PlayerNamesView&)>>> ways = {
         {"close box", [](PlayerNamesView& v) { v.close(); }},
         {"Esc", [](PlayerNamesView& v) { QTest::keyClick(v.nameBox(1), Qt::Key_Escape); }},
@@ -77,6 +105,45 @@ class PlayerNamesWindowTest : public QObject {
       QVERIFY2(!view.isVisible(), way);
       QCOMPARE(names[1], std::string("Ann"));
       QCOMPARE(names[2], std::string("Bob"));
+    }
+  }
+
+  // With no names stored yet, Esc and the close box store the boxes' names as Cancel does; once
+  // names are stored, they keep them.
+  void theFirstWindowClosedAnyWayNamesBothPlayers() {
+    const std::vector<std::pair<const char*, std::function<void(PlayerNamesView*)>>> ways = {
+        {"Esc", [](PlayerNamesView* v) { QTest::keyClick(v->nameBox(1), Qt::Key_Escape); }},
+        {"close box", [](PlayerNamesView* v) {
+           QVERIFY(QTest::qWaitForWindowActive(v));
+           QTest::mouseClick(v->nameBox(0), Qt::LeftButton);  // emptied: stored as "Zub!1"
+           v->close();
+         }},
+    };
+    const std::vector<QStringList> firstNames = {{"Player1", "Player2"}, {"Zub!1", "Player2"}};
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+      const auto& [way, closeIt] = ways[i];
+      test::TempFolder folder;
+      folder.write("eng_dict.txt", "cat\r\ndog\r\n");
+      GameApp app(folder.path());
+      QVERIFY(app.start());
+      app.brel().settings.SoundChoice = 1;
+      choosePlayers(app, 1, closeIt);
+      QVERIFY2(app.brel().game.TwoPlayer, way);
+      QCOMPARE(scoreLabels(app), firstNames[i]);
+
+      choosePlayers(app, 0);
+      choosePlayers(app, 1, [](PlayerNamesView* v) {
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QTest::mouseClick(v->nameBox(0), Qt::LeftButton);
+        QTest::keyClicks(v->nameBox(0), "Ann");
+        QTest::mouseClick(v->nameBox(1), Qt::LeftButton);
+        QTest::keyClicks(v->nameBox(1), "Bob");
+        v->okButton()->click();
+      });
+      QCOMPARE(scoreLabels(app), (QStringList{"Ann", "Bob"}));
+      choosePlayers(app, 0);
+      choosePlayers(app, 1, closeIt);
+      QCOMPARE(scoreLabels(app), (QStringList{"Ann", "Bob"}));
     }
   }
 

@@ -217,5 +217,28 @@ TEST(PlayerNames, OkCancelAndEnter) {
   EXPECT_EQ(names[1], "old1");
 }
 
+TEST(PlayerNames, EscOrTheCloseBoxStoreNamesOnlyWhenNoneWereStored) {
+  struct Case {
+    std::array<std::string, 3> earlier;
+    bool emptyTheFirstBox;
+    std::string one, two;
+  };
+  const std::vector<Case> cases = {
+      {{}, false, "Player1", "Player2"},
+      {{}, true, "Zub!1", "Player2"},
+      {{"", "Ann", "Bob"}, true, "Ann", "Bob"},
+  };
+  for (const Case& c : cases) {
+    std::array<std::string, 3> names = c.earlier;
+    FrmPlayerNames window(names);
+    window.Loaded = window.Visible = true;
+    if (c.emptyTheFirstBox) window.playernames_GotFocus(0);
+    window.Form_QueryUnload();
+    EXPECT_FALSE(window.Loaded || window.Visible);
+    EXPECT_EQ(names[1], c.one);
+    EXPECT_EQ(names[2], c.two);
+  }
+}
+
 }  // namespace
 }  // namespace zub

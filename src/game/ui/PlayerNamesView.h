@@ -9,7 +9,7 @@
 namespace zub {
 
 // The two-players window: two name boxes that empty when the player clicks or tabs into them.
-// Its close box and Esc close it through the base, which stores no names.
+// Its close box and Esc close it through the model's own road for them.
 class PlayerNamesView : public FormView {
  public:
   explicit PlayerNamesView(FrmPlayerNames& model, QWidget* parent = nullptr);
@@ -20,6 +20,7 @@ class PlayerNamesView : public FormView {
   QPushButton* cancelButton() const { return cancel_; }
 
  protected:
+  void closeBox() override { model_.Form_QueryUnload(); }
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

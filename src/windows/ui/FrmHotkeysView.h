@@ -19,6 +19,8 @@ class FrmHotkeysView : public PlacedFormView {
   QPushButton* okButton() const { return ok_; }
 
  private:
+  void keepKeysApart();
+
   FrmHotkeys& model_;
   QLabel* image1_;
   std::array<QLabel*, 2 * FrmHotkeys::kRows> scorelet_{};
