@@ -108,7 +108,13 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = writeAll(fd, bytes);
-  if (replacing) ok = ok && ::fchmod(fd, st.st_mode & 07777) == 0;  // the new file keeps the old one's permissions
+  if (replacing) {
+    // The new file stays its owner's and group's (a game run as root must not take a player's
+    // file over), as far as the process may give it away: another user may still keep the group.
+    // The owner goes first, as a change of owner may clear set-id bits.
+    if (ok && ::fchown(fd, st.st_uid, st.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+    ok = ok && ::fchmod(fd, st.st_mode & 07777) == 0;  // and keeps the old one's permissions
+  }
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
