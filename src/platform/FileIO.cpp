@@ -44,16 +44,32 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+int openPlainFile(const std::filesystem::path& path, int flags, mode_t mode) {
+  // Without O_NONBLOCK the open of a named pipe would wait for the other end, and a terminal
+  // could become the game's controlling one.
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+  if (fd < 0) return -1;
+  // The descriptor, not the name, is checked: nothing can be swapped in between.
+  struct stat st {};
+  const int status = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 ||
+      ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 ReadStatus readWholeFile(const std::filesystem::path& path, std::string& out) {
   return readFileHead(path, SIZE_MAX, out);
 }
 
 ReadStatus readFileHead(const std::filesystem::path& path, std::size_t maxBytes, std::string& out) {
   out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = openPlainFile(path, O_RDONLY);
   if (fd < 0) return ReadStatus::OpenFailed;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+  if (::fstat(fd, &st) == 0 && st.st_size > 0)
     out.reserve(std::min(static_cast<std::size_t>(st.st_size), maxBytes));
   ReadStatus status = ReadStatus::Ok;
   char chunk[1 << 16];
@@ -72,6 +88,13 @@ ReadStatus readFileHead(const std::filesystem::path& path, std::size_t maxBytes,
   return status;
 }
 
+bool appendToFile(const std::filesystem::path& path, std::string_view bytes) {
+  const int fd = openPlainFile(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
+  if (fd < 0) return false;
+  const bool ok = writeAll(fd, bytes);
+  return (::close(fd) == 0) && ok;
+}
+
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path target = resolveLinks(path);
   struct stat st {};
@@ -85,7 +108,13 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = writeAll(fd, bytes);
-  if (replacing) ok = ok && ::fchmod(fd, st.st_mode & 07777) == 0;  // the new file keeps the old one's permissions
+  if (replacing) {
+    // The new file stays its owner's and group's (a game run as root must not take a player's
+    // file over), as far as the process may give it away: another user may still keep the group.
+    // The owner goes first, as a change of owner may clear set-id bits.
+    if (ok && ::fchown(fd, st.st_uid, st.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+    ok = ok && ::fchmod(fd, st.st_mode & 07777) == 0;  // and keeps the old one's permissions
+  }
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;

@@ -1,10 +1,17 @@
 #pragma once
 // Whole-file reads and safe rewrites of the files in the program's folder.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace zub {
+
+// Opens a plain file (following links) with open(2)'s flags and mode, and returns the descriptor
+// (close-on-exec), or -1. Whatever else stands in its place (a named pipe, a device, a socket, a
+// folder) is refused at once, never waited on, as a file that cannot be opened.
+int openPlainFile(const std::filesystem::path& path, int flags, mode_t mode = 0);
 
 enum class ReadStatus { Ok, OpenFailed, ReadFailed };
 
@@ -13,11 +20,15 @@ ReadStatus readWholeFile(const std::filesystem::path& path, std::string& out);
 // As readWholeFile, but stops after maxBytes: a file that should be short is never read whole.
 ReadStatus readFileHead(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
 
+// Appends the bytes to a plain file, created when missing; false when it could not be opened or
+// not all was written.
+bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Replaces a file by exactly these bytes: a temporary file in the same folder is written,
 // flushed and renamed over the old one, so a crash or a full disk never leaves half a file.
 // A symbolic link is written through and stays a link; the new file keeps the old one's
-// permissions; an existing file that may not be written (read-only, not a plain file) is left
-// as it is and the write fails.
+// permissions, and its owner and group where the process may set them; an existing file that
+// may not be written (read-only, not a plain file) is left as it is and the write fails.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 bool fileExists(const std::filesystem::path& path);

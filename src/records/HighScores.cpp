@@ -78,14 +78,14 @@ void HighScores::LoadHighScores(std::int16_t list) {
   const ReadStatus status = readWholeFile(path, text);
   unreadable_ = false;
   if (status == ReadStatus::OpenFailed) {
+    // The default records serve this game whenever the file cannot be opened.
+    text = kNewHighScoreFile;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) {
-      // A list's file comes into being the first time the list is loaded. When the folder
-      // takes no files, the default records still serve this game.
+      // A list's file comes into being the first time the list is loaded.
       (void)writeFileAtomically(path, kNewHighScoreFile);
-      text = kNewHighScoreFile;
     } else {
-      unreadable_ = true;
+      unreadable_ = true;  // whatever stands there is not written over
     }
   } else if (status == ReadStatus::ReadFailed) {
     unreadable_ = true;  // the lines read so far still count

@@ -3,10 +3,15 @@
 #include <QTimer>
 #include <QtEndian>
 #include <QtTest>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "platform/qt/QtHost.h"
 #include "platform/qt/SoundPlayer.h"
+#include "support/FinishesWithin.h"
 #include "support/TempFolder.h"
 
 using namespace zub;
@@ -185,6 +190,20 @@ class SoundPlayerTest : public QObject {
     copyFolderSounds(folder);
     player.play(0, 0);
     QVERIFY(player.effect(0, 0));
+  }
+
+  // A named pipe or a device in place of Down.wav or bam.wav is silent at once: the check of the
+  // file never waits for a writer.
+  void oddFolderSoundsAreSilentAtOnce() {
+    test::TempFolder folder;
+    QCOMPARE(::mkfifo((folder / "Down.wav").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "bam.wav");
+    auto player = std::make_shared<SoundPlayer>(folder.path());
+    for (int sound : {0, 9}) {
+      QVERIFY2(test::finishesWithin(std::chrono::seconds(5), [player, sound] { player->play(sound, 0); }),
+               "blocked on the file");
+      QVERIFY(!player->effect(sound, 0));
+    }
   }
 
   void hostPlaysThroughItsPlayer() {

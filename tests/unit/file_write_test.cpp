@@ -81,30 +81,59 @@ TEST(FileWrite, KeepsPermissionsAndTakesOverALeftoverTemporaryFile) {
   EXPECT_FALSE(isLink(folder / "f.zub"));
 }
 
-// Each file the game rewrites keeps a copy the player protected; each writer takes its own
-// failure road (the save reports it, the others go on silently).
-TEST(FileWrite, TheGamesFilesLeaveAProtectedCopyAlone) {
-  struct Case {
-    const char* file;
-    std::function<void(const fs::path&)> write;
-  };
-  const std::vector<Case> cases = {
-      {kSettingsFile, [](const fs::path& f) { SaveSettings(f, Settings{}, 1); }},
-      {kSaveFile, [](const fs::path& f) { EXPECT_FALSE(WriteSaveFile(f, SavedGame{})); }},
+// The writers of the files the game rewrites; each returns false when it told the player of a
+// failed write (only the save does; the others go on silently).
+struct GameWriter {
+  const char* file;
+  std::function<bool(const fs::path&)> write;
+};
+
+std::vector<GameWriter> gameWriters() {
+  return {
+      {kSettingsFile, [](const fs::path& f) { SaveSettings(f, Settings{}, 1); return true; }},
+      {kSaveFile, [](const fs::path& f) { return WriteSaveFile(f, SavedGame{}); }},
       {"scores.zub", [](const fs::path& f) {
          test::FakeHost host;
          HighScores records{host, f, [](std::int16_t) {}};
          records.scores = MissingLinesList();
          records.SaveHighScores(3);
+         return true;
        }},
   };
-  for (const Case& c : cases) {
+}
+
+// Each file the game rewrites keeps a copy the player protected; each writer takes its own
+// failure road (the save reports it, the others go on silently).
+TEST(FileWrite, TheGamesFilesLeaveAProtectedCopyAlone) {
+  for (const GameWriter& c : gameWriters()) {
     test::TempFolder folder;
     folder.write(c.file, "mine");
     ::chmod((folder / c.file).c_str(), 0444);
-    c.write(folder.path());
+    EXPECT_EQ(c.write(folder.path()), std::string(c.file) != kSaveFile) << c.file;
     EXPECT_EQ(folder.read(c.file), "mine") << c.file;
     EXPECT_EQ(modeOf(folder / c.file), 0444u) << c.file;
+  }
+}
+
+// A game run as root rewrites a player's file as the player's own: owner, group and permissions
+// stay, so the player can still read it.
+TEST(FileWrite, RunAsRootTheGamesFilesKeepTheirOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+  const uid_t player = 4321;
+  const gid_t group = 8765;
+  for (const GameWriter& c : gameWriters()) {
+    test::TempFolder folder;
+    const fs::path path = folder / c.file;
+    folder.write(c.file, "the player's");
+    ASSERT_EQ(::chown(path.c_str(), player, group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    EXPECT_TRUE(c.write(folder.path())) << c.file;
+    EXPECT_NE(folder.read(c.file), "the player's") << c.file;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, player) << c.file;
+    EXPECT_EQ(st.st_gid, group) << c.file;
+    EXPECT_EQ(st.st_mode & 07777, 0600u) << c.file;
   }
 }
 

@@ -1,8 +1,13 @@
 #include "platform/qt/SoundPlayer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QSoundEffect>
 #include <QtEndian>
+
+#include "platform/FileIO.h"
 
 namespace zub {
 namespace {
@@ -33,8 +38,15 @@ const char* fileNameOf(int soundNumber) {
 // chunk followed by a data chunk that is all there. Qt's decoder never finishes on an empty or
 // cut-off file, so such a file is kept silent here instead.
 bool isWholeWaveFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  // Opened as every file of the program's folder is: a named pipe or a device there stays silent
+  // instead of holding the game up.
+  const int fd = openPlainFile(QFile::encodeName(path).toStdString(), O_RDONLY);
+  if (fd < 0) return false;
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
   const QByteArray head = file.read(12);
   if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return false;
   bool formatSeen = false;
