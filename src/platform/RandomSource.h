@@ -8,13 +8,14 @@ namespace zub {
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
-  virtual float next() = 0;
+  // One draw for a pick among `range` whole numbers, which the caller scales to 0 to range - 1.
+  virtual float next(std::int16_t range) = 0;
   virtual void seed(double seconds) = 0;
 };
 
 class ClockSeededRandom final : public RandomSource {
  public:
-  float next() override {
+  float next(std::int16_t /*range*/) override {
     return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);  // 24 bits: exactly below 1
   }
   // Mixes the time into the state instead of restarting from it, so two seeds within one clock

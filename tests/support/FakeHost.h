@@ -2,10 +2,12 @@
 // A scripted desktop for tests: clocks that move only when events run, queued events that fire
 // inside the game's waits, recorded message boxes with pre-set answers.
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -123,18 +125,36 @@ class FakeHost : public Host {
   std::function<void(const Message&)> onMessage;
 };
 
+// One scripted draw. A bare value serves a pick over any range; one made by pick() must be asked
+// for over exactly its range.
+struct ScriptedDraw {
+  ScriptedDraw(float v) : value(v) {}  // implicit, so a list of bare values still reads as before
+  ScriptedDraw(float v, std::int16_t r) : value(v), range(r) {}
+  float value;
+  std::int16_t range = 0;  // 0: any
+};
+
+// The draw that gives k out of a pick over n values (0 to n - 1), asked for over n values only.
+inline ScriptedDraw pick(int k, int n) {
+  return {(static_cast<float>(k) + 0.5f) / static_cast<float>(n), static_cast<std::int16_t>(n)};
+}
+
 // Draws from a list, then repeats the fallback (or, when varied, draws from a fixed-seed generator).
+// A scripted draw asked for over another range than its own throws, so the test fails there.
 class ScriptedRandom : public RandomSource {
  public:
-  float next() override {
+  float next(std::int16_t range) override {
     if (draws.empty()) return varied ? std::uniform_real_distribution<float>(0.0f, 0.99999f)(engine) : fallback;
-    const float r = draws.front();
+    const ScriptedDraw d = draws.front();
     draws.pop_front();
-    return r;
+    if (d.range != 0 && d.range != range)
+      throw std::logic_error("a draw scripted over " + std::to_string(d.range) + " values was asked for over " +
+                             std::to_string(range));
+    return d.value;
   }
   void seed(double seconds) override { seeds.push_back(seconds); }
 
-  std::deque<float> draws;
+  std::deque<ScriptedDraw> draws;
   float fallback = 0.0f;
   bool varied = false;
   std::mt19937 engine{12345};

@@ -1,10 +1,13 @@
 #include <QtTest>
 
+#include "app/GameApp.h"
 #include "platform/Twips.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/VbColors.h"
 #include "support/FakeHost.h"
+#include "support/OnModal.h"
+#include "support/TempFolder.h"
 #include "windows/FrmHelp.h"
 #include "windows/ui/FrmHelpView.h"
 #include "windows/ui/FrmHotkeysView.h"
@@ -82,6 +85,39 @@ class HelpWindowTest : public QObject {
 
     clickRow(f.view.list2(), 0);  // Options/Settings
     QVERIFY(f.view.text()->toPlainText().isEmpty());
+  }
+
+  // Opened by the Info menu over a running game, with its first list taking the focus: no topic
+  // shows until the player picks one, by the arrow keys or a click.
+  void opensFromTheMenuWithNoTopicUntilOnePicked() {
+    test::TempFolder folder;
+    folder.write("eng_dict.txt", "cat\r\ndog\r\n");
+    GameApp app(folder.path());
+    QVERIFY(app.start());
+    bool focused = false;
+    int current1 = -2, current2 = -2;
+    bool selected = true;
+    QString atOpening, afterDown, afterClick;
+    test::onModal<FrmHelpView>([&](FrmHelpView* v) {
+      focused = QTest::qWaitFor([v] { return v->list1()->hasFocus(); });
+      current1 = v->list1()->currentRow();
+      current2 = v->list2()->currentRow();
+      selected = !v->list1()->selectedItems().isEmpty() || !v->list2()->selectedItems().isEmpty();
+      atOpening = v->text()->toPlainText();
+      QTest::keyClick(v->list1(), Qt::Key_Down);
+      afterDown = v->text()->toPlainText();
+      clickRow(v->list2(), 1);
+      afterClick = v->text()->toPlainText();
+      v->okButton()->click();
+    });
+    app.brelView().action(app.brel().mnuInstruct)->trigger();
+    QVERIFY(focused);
+    QCOMPARE(atOpening, QString());
+    QCOMPARE(current1, -1);
+    QCOMPARE(current2, -1);
+    QVERIFY(!selected);
+    QVERIFY2(afterDown.startsWith("Connect letters in any direction"), qPrintable(afterDown));
+    QVERIFY2(afterClick.startsWith("10 Languages are available."), qPrintable(afterClick));
   }
 
   void hotKeysOpensTheCardWhereTheMovedWindowStood() {

@@ -11,9 +11,6 @@
 namespace zub {
 namespace {
 
-// A draw that makes a draw over n values give exactly k.
-float drawFor(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
-
 TEST(LetterTables, EveryLanguageRarestFirst) {
   struct Row {
     std::int16_t lang;
@@ -52,7 +49,7 @@ class Letters : public ::testing::Test {
     brel.PrepareGame();
   }
   // Deals tile 0 from these draws; returns its caption in UTF-8.
-  std::string deal(std::initializer_list<float> draws) {
+  std::string deal(std::initializer_list<test::ScriptedDraw> draws) {
     source.draws = draws;
     brel.NewLetter(0);
     EXPECT_TRUE(source.draws.empty()) << "draws left over";
@@ -70,31 +67,31 @@ class Letters : public ::testing::Test {
 TEST_F(Letters, EachBranchMapsItsDraws) {
   prepare(0);  // English, Easy, vowel slider at 5: R = 72
   struct Case {
-    std::initializer_list<float> draws;
+    std::initializer_list<test::ScriptedDraw> draws;
     const char* letter;
     const char* tag;
     VbColor colour;
   };
   const Case cases[] = {
       // Middle test passes (pick < d + 3): uniform over the middle class.
-      {{drawFor(50, 100), drawFor(3, 30), drawFor(2, 7)}, "b", "2", kBlue},
+      {{test::pick(50, 100), test::pick(3, 30), test::pick(2, 7)}, "b", "2", kBlue},
       // Rare at v = 0: uniform over the rare class.
-      {{drawFor(0, 100), drawFor(4, 30), drawFor(5, 7)}, "z", "3", kPurple},
+      {{test::pick(0, 100), test::pick(4, 30), test::pick(5, 7)}, "z", "3", kPurple},
       // Rare at v = 1: j = integer square root of a pick over 49.
-      {{drawFor(1, 100), drawFor(29, 30), drawFor(48, 49)}, "v", "3", kPurple},
-      {{drawFor(1, 100), drawFor(29, 30), drawFor(4, 49)}, "x", "3", kPurple},
-      {{drawFor(1, 100), drawFor(29, 30), drawFor(3, 49)}, "q", "3", kPurple},
-      {{drawFor(1, 100), drawFor(29, 30), drawFor(0, 49)}, "j", "3", kPurple},
+      {{test::pick(1, 100), test::pick(29, 30), test::pick(48, 49)}, "v", "3", kPurple},
+      {{test::pick(1, 100), test::pick(29, 30), test::pick(4, 49)}, "x", "3", kPurple},
+      {{test::pick(1, 100), test::pick(29, 30), test::pick(3, 49)}, "q", "3", kPurple},
+      {{test::pick(1, 100), test::pick(29, 30), test::pick(0, 49)}, "j", "3", kPurple},
       // Common: the favoured five, weighted 5, 2, 2, 1, 1.
-      {{drawFor(50, 100), drawFor(29, 30), drawFor(0, 72)}, "e", "1", kButtonText},
-      {{drawFor(50, 100), drawFor(29, 30), drawFor(4, 72)}, "e", "1", kButtonText},
-      {{drawFor(50, 100), drawFor(29, 30), drawFor(5, 72)}, "i", "1", kButtonText},
-      {{drawFor(50, 100), drawFor(29, 30), drawFor(8, 72)}, "a", "1", kButtonText},
-      {{drawFor(50, 100), drawFor(29, 30), drawFor(9, 72)}, "s", "1", kButtonText},
-      {{drawFor(50, 100), drawFor(29, 30), drawFor(10, 72)}, "r", "1", kButtonText},
+      {{test::pick(50, 100), test::pick(29, 30), test::pick(0, 72)}, "e", "1", kButtonText},
+      {{test::pick(50, 100), test::pick(29, 30), test::pick(4, 72)}, "e", "1", kButtonText},
+      {{test::pick(50, 100), test::pick(29, 30), test::pick(5, 72)}, "i", "1", kButtonText},
+      {{test::pick(50, 100), test::pick(29, 30), test::pick(8, 72)}, "a", "1", kButtonText},
+      {{test::pick(50, 100), test::pick(29, 30), test::pick(9, 72)}, "s", "1", kButtonText},
+      {{test::pick(50, 100), test::pick(29, 30), test::pick(10, 72)}, "r", "1", kButtonText},
       // Common above 10: uniform over the whole common class.
-      {{drawFor(50, 100), drawFor(29, 30), drawFor(11, 72), drawFor(0, 12)}, "u", "1", kButtonText},
-      {{drawFor(50, 100), drawFor(29, 30), drawFor(71, 72), drawFor(11, 12)}, "e", "1", kButtonText},
+      {{test::pick(50, 100), test::pick(29, 30), test::pick(11, 72), test::pick(0, 12)}, "u", "1", kButtonText},
+      {{test::pick(50, 100), test::pick(29, 30), test::pick(71, 72), test::pick(11, 12)}, "e", "1", kButtonText},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(deal(c.draws), c.letter);
@@ -108,19 +105,19 @@ TEST_F(Letters, EachBranchMapsItsDraws) {
 
 TEST_F(Letters, RareTestDependsOnLanguageDifficultyAndTheCap) {
   prepare(1);  // German: v doubles, so v = 1 becomes 2, above Easy's 1
-  EXPECT_EQ(deal({drawFor(1, 100), drawFor(29, 30), drawFor(11, 72), drawFor(0, 15)}), "b");
+  EXPECT_EQ(deal({test::pick(1, 100), test::pick(29, 30), test::pick(11, 72), test::pick(0, 15)}), "b");
   prepare(0, 4);  // Kill Me: middle below 7, rare up to v = 16, R = 66
-  EXPECT_EQ(deal({drawFor(90, 100), drawFor(6, 30), drawFor(0, 7)}), "f");
-  EXPECT_EQ(deal({drawFor(16, 100), drawFor(7, 30), drawFor(48, 49)}), "v");
+  EXPECT_EQ(deal({test::pick(90, 100), test::pick(6, 30), test::pick(0, 7)}), "f");
+  EXPECT_EQ(deal({test::pick(16, 100), test::pick(7, 30), test::pick(48, 49)}), "v");
   brel.RareCount = brel.RareMax;  // the cap is full: common instead
-  EXPECT_EQ(deal({drawFor(0, 100), drawFor(29, 30), drawFor(0, 66)}), "e");
+  EXPECT_EQ(deal({test::pick(0, 100), test::pick(29, 30), test::pick(0, 66)}), "e");
 }
 
 TEST_F(Letters, GaelicPunctuationTilesAreRare) {
   prepare(2);
-  EXPECT_EQ(deal({drawFor(0, 100), drawFor(29, 30), drawFor(1, 7)}), "-");
+  EXPECT_EQ(deal({test::pick(0, 100), test::pick(29, 30), test::pick(1, 7)}), "-");
   EXPECT_EQ(tile0().Tag, "3");
-  EXPECT_EQ(deal({drawFor(0, 100), drawFor(29, 30), drawFor(3, 7)}), "'");
+  EXPECT_EQ(deal({test::pick(0, 100), test::pick(29, 30), test::pick(3, 7)}), "'");
 }
 
 TEST_F(Letters, QuotasByBoardAndDifficulty) {
@@ -143,7 +140,7 @@ TEST_F(Letters, AddRareLettersSkipsRareTilesAndTilesOffTheBoard) {
   brel.Col[1].Tag = "1";
   brel.RareCount = 0;
   brel.RareMin = 1;
-  source.draws = {drawFor(0, 130), drawFor(100, 130), drawFor(7, 130), drawFor(1, 130), drawFor(2, 7)};
+  source.draws = {test::pick(0, 130), test::pick(100, 130), test::pick(7, 130), test::pick(1, 130), test::pick(2, 7)};
   brel.AddRareLetters();
   EXPECT_EQ(brel.Col[0].Caption, "j");
   EXPECT_EQ(brel.Col[100].Caption, "");  // column 7 is off the Small board
@@ -155,11 +152,34 @@ TEST_F(Letters, AddRareLettersSkipsRareTilesAndTilesOffTheBoard) {
   EXPECT_TRUE(source.draws.empty());
 }
 
+TEST_F(Letters, AddRareLettersCanGiveEveryLanguageItsLastRareLetter) {
+  // German, Spanish and Swedish have one rare letter more than middle ones.
+  const struct {
+    std::int16_t lang;
+    int rare;
+    const char* last;  // UTF-8
+  } cases[] = {{0, 7, "v"}, {1, 8, "ä"}, {2, 7, "ú"}, {3, 8, "á"}, {4, 8, "â"},
+               {5, 7, "f"}, {6, 8, "å"}, {7, 7, "x"}, {8, 8, "é"}, {9, 6, "d"}};
+  for (const auto& c : cases) {
+    prepare(c.lang);
+    brel.Col[14].Caption = "e";
+    brel.Col[14].Tag = "1";
+    brel.RareCount = 0;
+    brel.RareMin = 1;
+    source.draws = {test::pick(14, 130), test::pick(c.rare - 1, c.rare)};
+    brel.AddRareLetters();
+    EXPECT_EQ(cp1252::toUtf8(brel.Col[14].Caption), c.last) << "language " << c.lang;
+    EXPECT_EQ(brel.Col[14].Tag, "3");
+    EXPECT_EQ(brel.Col[14].ForeColor, kPurple);
+    EXPECT_TRUE(source.draws.empty());
+  }
+}
+
 TEST_F(Letters, AddRareLettersGivesUpAfterItsTries) {
   prepare(0, 1, 1);
   brel.RareCount = 0;
   brel.RareMin = 5;
-  source.fallback = drawFor(129, 130);  // always off the board
+  source.fallback = test::pick(129, 130).value;  // always off the board
   brel.AddRareLetters();
   EXPECT_EQ(brel.RareCount, 0);
 }

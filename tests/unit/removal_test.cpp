@@ -31,6 +31,17 @@ TEST_F(Removal, AnEmptiedColumnClosesFromTheRight) {
   for (int r = 0; r < 13; ++r) EXPECT_TRUE(brel.Col[static_cast<std::size_t>(3 * 13 + r)].isFiller());
 }
 
+TEST_F(Removal, AfterStartUpTheLastColumnOfTheLargeBoardClosesUpToo) {
+  folder.write("eng_dict.txt", "cat\r\ndog\r\n");
+  brel.Form_Load();  // the road of a real run, which sets the board's constants
+  ASSERT_EQ(brel.game.BoardMode, 3);
+  board({"qq", "rr", "ss", "dd", "cat", "uu", "vv", "ww", "xx", "yy"});
+  brel.clearword_Click();  // the first game names its bonus word in the entry box
+  play("cat");
+  EXPECT_EQ(columns(), (std::vector<std::string>{"qq", "rr", "ss", "dd", "uu", "vv", "ww", "xx", "yy"}));
+  for (int r = 0; r < 13; ++r) EXPECT_TRUE(brel.Col[static_cast<std::size_t>(9 * 13 + r)].isFiller());
+}
+
 TEST_F(Removal, TwoEmptyColumnsCloseInTwoSweeps) {
   board({"q", "", "r", "", "s"});
   std::vector<std::vector<std::string>> after;

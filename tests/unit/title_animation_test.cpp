@@ -12,16 +12,13 @@
 namespace zub {
 namespace {
 
-// A draw that makes RandomInt(n) return exactly k.
-float drawFor(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
-
 class TitleAnimation : public ::testing::Test {
  protected:
   TitleAnimation() { source.fallback = 0.5f; }
 
   // Letter 0 starts at (x, y); the others where the fallback draw puts them.
   void startLetter0At(int x, int y) {
-    source.draws = {drawFor(x + 1500, 8800), drawFor(y + 1500, 8900)};
+    source.draws = {test::pick(x + 1500, 8800), test::pick(y + 1500, 8900)};
     brel.InitTitleAnimation();
   }
   const Label& letter(int i) const { return brel.frmSplash.lblName[static_cast<std::size_t>(i)]; }

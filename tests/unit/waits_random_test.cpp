@@ -80,7 +80,7 @@ TEST(ClockSeededRandom, DrawsBelowOne) {
   ClockSeededRandom source;
   source.seed(43210.5);
   for (int i = 0; i < 100000; ++i) {
-    const float r = source.next();
+    const float r = source.next(100);
     ASSERT_GE(r, 0.0f);
     ASSERT_LT(r, 1.0f);
   }

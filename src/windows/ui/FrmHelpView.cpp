@@ -63,8 +63,14 @@ void FrmHelpView::syncList(QListWidget& view, const ListBox& model) {
     view.clear();
     view.addItems(items);
   }
-  if (view.currentRow() != model.ListIndex) view.setCurrentRow(model.ListIndex);
-  if (model.ListIndex < 0) view.clearSelection();
+  if (model.ListIndex < 0) {
+    // Set outright: a list whose current row was never set makes its first row current when it
+    // takes the focus, which would show that topic before the player picked it.
+    view.setCurrentIndex(QModelIndex());
+    view.clearSelection();
+  } else if (view.currentRow() != model.ListIndex) {
+    view.setCurrentRow(model.ListIndex);
+  }
   setBase(view, model.BackColor);
   applyControl(view, model);
 }
