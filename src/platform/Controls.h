@@ -1,6 +1,7 @@
 #pragma once
 // The state of the controls that form models hold and views draw.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zub {
@@ -34,9 +35,38 @@ inline Label placedLabel(std::string caption, int left, int top, int width, int 
   return l;
 }
 
-struct Timer {
-  bool Enabled = false;
-  int Interval = 0;  // milliseconds
+// A timer's state. Whoever runs the timer watches it through `changed`, which reports every change
+// of Enabled or Interval at once: a timer switched off stays silent even when a window opened
+// before the next redraw runs its own event loop.
+class Timer {
+ public:
+  // A value that tells the timer's watcher when it changes.
+  template <class T>
+  class Property {
+   public:
+    Property(Timer& owner, T value) : owner_(owner), value_(value) {}
+    Property(const Property&) = delete;
+    Property& operator=(const Property& other) { return *this = other.value_; }
+    Property& operator=(T value) {
+      if (value == value_) return *this;
+      value_ = value;
+      if (owner_.changed) owner_.changed();
+      return *this;
+    }
+    operator T() const { return value_; }
+
+   private:
+    Timer& owner_;
+    T value_;
+  };
+
+  Timer(bool enabled, int interval) : Enabled(*this, enabled), Interval(*this, interval) {}
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  Property<bool> Enabled;
+  Property<int> Interval;  // milliseconds
+  std::function<void()> changed;
 };
 
 struct MenuItem {

@@ -49,9 +49,32 @@ BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(m
   }
   buildMenus();
   buildPanel();
-  connect(&timer1_, &QTimer::timeout, this, [this] { handled([this] { model_.Timer1_Timer(); }); });
-  connect(&timerAb_, &QTimer::timeout, this, [this] { handled([this] { model_.timer_ab_Timer(); }); });
+  bindTimer(timer1_, model_.Timer1, [this] { model_.Timer1_Timer(); });
+  bindTimer(timerAb_, model_.timer_ab, [this] { model_.timer_ab_Timer(); });
   sync();
+}
+
+BrelView::~BrelView() {
+  model_.Timer1.changed = nullptr;
+  model_.timer_ab.changed = nullptr;
+}
+
+// The model's timer state is followed the moment it changes, not at the next redraw: a handler
+// that switches a timer off and then opens a window (the end of a game) hears no more ticks.
+void BrelView::bindTimer(QTimer& timer, Timer& state, std::function<void()> handler) {
+  const auto follow = [&timer, &state] {
+    // Switching a timer on, or changing its interval, starts a fresh interval.
+    if (!state.Enabled) {
+      timer.stop();
+    } else if (!timer.isActive() || timer.interval() != state.Interval) {
+      timer.start(state.Interval);
+    }
+  };
+  state.changed = follow;
+  follow();
+  connect(&timer, &QTimer::timeout, this, [this, &state, handler = std::move(handler)] {
+    if (state.Enabled) handled(handler);  // a tick already on its way when the timer went off
+  });
 }
 
 void BrelView::buildMenus() {
@@ -184,11 +207,6 @@ void BrelView::sync() {
   if (model_.focusEntryBox) {
     model_.focusEntryBox = false;
     entry_->setFocus();
-  }
-  // A timer switched on again starts a fresh interval, as the model expects.
-  for (auto [timer, state] : {std::pair{&timer1_, &model_.Timer1}, std::pair{&timerAb_, &model_.timer_ab}}) {
-    if (state->Enabled && !timer->isActive()) timer->start(state->Interval);
-    if (!state->Enabled && timer->isActive()) timer->stop();
   }
   canvas_->update();
   if (model_.Visible != isVisible()) setVisible(model_.Visible && !model_.Unloaded);

@@ -21,6 +21,7 @@ class BoardCanvas;
 class BrelView : public QMainWindow {
  public:
   explicit BrelView(Brel& model, QWidget* parent = nullptr);
+  ~BrelView() override;
   void sync();
 
   // For tests: the action of a menu item, a tile, the panel widgets.
@@ -53,6 +54,7 @@ class BrelView : public QMainWindow {
   QLabel* addLabel(const Label& model, const char* family, int weight, Qt::Alignment align);
   QPushButton* addButton(const Label& model, std::function<void()> handler);
   void handled(const std::function<void()>& handler);
+  void bindTimer(QTimer& timer, Timer& state, std::function<void()> handler);
 
   Brel& model_;
   Backgrounds backgrounds_;
