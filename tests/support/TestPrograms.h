@@ -1,27 +1,86 @@
 #pragma once
-// Files that do or do not pass for a program of this machine: the running test program's own ELF
-// header with a tail of text, or that header with one field changed.
+// Files that do or do not pass for a program of this machine: a real program built beside the
+// tests (the updater, built like the test programs), copies of it with a tail or one header
+// byte changed, and the look-alikes that only resemble a program.
+#include <link.h>
+
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zub::test {
 
-inline std::string runningProgramHeader() {
-  std::ifstream in("/proc/self/exe", std::ios::binary);
-  std::string head(64, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  return head;
+inline std::string fileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline const std::filesystem::path& realProgramPath() {
+  static const std::filesystem::path path = ZUB_TEST_PROGRAM;
+  return path;
+}
+
+inline const std::string& realProgram() {
+  static const std::string bytes = fileBytes(realProgramPath());
+  return bytes;
 }
 
 // A program this machine runs, told apart from others by its tail.
-inline std::string programForThisMachine(const std::string& tail) { return runningProgramHeader() + tail; }
+inline std::string programForThisMachine(const std::string& tail) { return realProgram() + tail; }
 
-// The running program's header with the byte at `offset` set to `value`.
+// The real program with the byte at `offset` set to `value`.
 inline std::string programWithHeaderByte(std::size_t offset, unsigned char value) {
-  std::string p = programForThisMachine("");
+  std::string p = realProgram();
   p[offset] = static_cast<char>(value);
   return p;
+}
+
+// The file of a shared library this process has loaded whose file name starts with `name`.
+inline std::filesystem::path loadedLibrary(std::string_view name) {
+  struct Search {
+    std::string_view name;
+    std::filesystem::path found;
+  } search{name, {}};
+  ::dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* data) {
+        auto& s = *static_cast<Search*>(data);
+        const std::filesystem::path file = info->dlpi_name ? info->dlpi_name : "";
+        if (file.filename().string().rfind(s.name, 0) != 0) return 0;
+        s.found = file;
+        return 1;
+      },
+      &search);
+  return search.found;
+}
+
+// A file that a server or a folder might hold where the new program belongs, which the machine
+// would not run in the game's place.
+struct LookAlike {
+  const char* what;
+  std::string bytes;
+  bool link = false;  // the bytes lie in another file and `at` only links to it
+
+  void placeAt(const std::filesystem::path& at) const {
+    std::filesystem::path file = at;
+    if (link) file += ".real";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    if (link) std::filesystem::create_symlink(file.filename(), at);
+  }
+};
+
+inline std::vector<LookAlike> programLookAlikes() {
+  const std::string& program = realProgram();
+  return {
+      {"the first 64 bytes of a real program", program.substr(0, 64)},
+      {"a real program cut at half its length", program.substr(0, program.size() / 2)},
+      {"the C library, which has an interpreter", fileBytes(loadedLibrary("libc.so"))},
+      {"the C++ library", fileBytes(loadedLibrary("libstdc++.so"))},
+      {"a symbolic link to a real program", program, true},
+  };
 }
 
 }  // namespace zub::test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "support/FakeHost.h"
 #include "support/FakeHttpClient.h"
 #include "support/TempFolder.h"
@@ -187,10 +190,15 @@ TEST_F(UpdateWindow, FailedDownloadHidesOkUntilARetrySucceeds) {
 }
 
 TEST_F(UpdateWindow, ADownloadThatIsNoProgramIsDroppedAndMayBeTriedAgain) {
-  const std::string notPrograms[] = {"<html>Not here any more</html>", test::programWithHeaderByte(18, 0xb7)};
-  for (const std::string& body : notPrograms) {
+  std::vector<test::LookAlike> notPrograms = test::programLookAlikes();
+  notPrograms.push_back({"an error page", "<html>Not here any more</html>"});
+  notPrograms.push_back({"another machine's program", test::programWithHeaderByte(18, 0xb7)});
+  for (const test::LookAlike& notProgram : notPrograms) {
+    SCOPED_TRACE(notProgram.what);
     offerUpdate();
-    inet.serve("/zub/zub!dezez.new", body);
+    // The download writes through a link it finds in its place.
+    if (notProgram.link) notProgram.placeAt(folder / "zub!dezez.new");
+    inet.serve("/zub/zub!dezez.new", notProgram.bytes);
     form.getnew_Click();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Zub! The downloaded file is not a program for this computer, so it was not installed.");
@@ -198,7 +206,7 @@ TEST_F(UpdateWindow, ADownloadThatIsNoProgramIsDroppedAndMayBeTriedAgain) {
     EXPECT_EQ(form.Label1.Caption, "Zub! Unable to download latest version.");
     EXPECT_EQ(buttons(), kDownloadFailed);
     EXPECT_FALSE(form.NewVersionReady);
-    EXPECT_FALSE(folder.exists("zub!dezez.new"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "zub!dezez.new")));
     form.cancel_Click();
     host.messages.clear();
   }
