@@ -21,8 +21,9 @@ class HttpClient {
 
   // True from start() until the result has been taken.
   virtual bool busy() const = 0;
-  // Starts fetching a URL and returns at once; the transfer runs without the caller's help and
-  // ends, well or not, within the client's time limit, however slowly the server answers.
+  // Starts fetching a URL and returns at once. The transfer runs without the caller's help,
+  // however long it takes while the server keeps sending, and fails once the server has all but
+  // stopped (the client's low-speed limit).
   virtual void start(const std::string& url) = 0;
   // True once the transfer started last has ended, well or not.
   virtual bool finished() const = 0;

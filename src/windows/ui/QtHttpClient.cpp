@@ -5,6 +5,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <deque>
 #include <mutex>
 
 namespace zub {
@@ -32,16 +34,19 @@ class QtHttpClient::Worker : public QObject {
     QNetworkRequest request{QUrl(url)};
     // A redirect may not lead away from the update server.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(limits_.stallMs);
     QNetworkReply* reply = manager_->get(request);
+    received_ = 0;
+    receivedAtSteps_.assign(1, 0);
     connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply](qint64 received, qint64 total) {
+      received_ = received;
       if (received > limits_.maxBytes || total > limits_.maxBytes) reply->abort();
     });
-    // The stall limit alone lets a server that sends a byte now and then hold the game forever.
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline->start(limits_.deadlineMs);
+    auto* speed = new QTimer(reply);
+    speed->setTimerType(Qt::PreciseTimer);  // a coarse one may look a little before the window has passed
+    connect(speed, &QTimer::timeout, reply, [this, reply] {
+      if (tooSlow()) reply->abort();
+    });
+    speed->start(std::max(1, limits_.lowSpeedMs / static_cast<int>(kSpeedSteps)));
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
       transfer_->complete(outcome(*reply));
       reply->deleteLater();
@@ -49,6 +54,18 @@ class QtHttpClient::Worker : public QObject {
   }
 
  private:
+  // The low-speed window is looked at this many times while it passes.
+  static constexpr std::size_t kSpeedSteps = 10;
+
+  // Called kSpeedSteps times per low-speed window; receivedAtSteps_ holds the counts of the
+  // last window, oldest first.
+  bool tooSlow() {
+    receivedAtSteps_.push_back(received_);
+    if (receivedAtSteps_.size() <= kSpeedSteps) return false;
+    if (receivedAtSteps_.size() > kSpeedSteps + 1) receivedAtSteps_.pop_front();
+    return receivedAtSteps_.back() - receivedAtSteps_.front() < limits_.lowSpeedBytes;
+  }
+
   // Only a complete body with a success status counts: an error page is never taken for the file.
   HttpResponse outcome(QNetworkReply& reply) const {
     HttpResponse r;
@@ -70,6 +87,9 @@ class QtHttpClient::Worker : public QObject {
   std::shared_ptr<Transfer> transfer_;
   HttpLimits limits_;
   QNetworkAccessManager* manager_ = nullptr;
+  // The transfer running now: bytes so far, and at each look of the last low-speed window.
+  std::int64_t received_ = 0;
+  std::deque<std::int64_t> receivedAtSteps_;
 };
 
 QtHttpClient::QtHttpClient(std::string baseUrl, HttpLimits limits)
