@@ -32,6 +32,10 @@ class TestHttpServer {
     // Paced: the body goes out pieceBytes at a time, each after a gap of gapMs.
     std::size_t pieceBytes = 1;
     int gapMs = 100;
+    // The body is sent this many times over: a large body the server need not hold.
+    std::size_t repeats = 1;
+    // Without Content-Length the body ends where the connection closes.
+    bool announceLength = true;
   };
   static Route paced(std::string body, std::size_t pieceBytes, int gapMs) {
     Route r;
@@ -125,7 +129,7 @@ class TestHttpServer {
   // Sends the route's body (half of it for DropMidBody), paced or at full speed, until it is out,
   // the client gives up or the server stops.
   void sendBody(int fd, const Route& r) {
-    const std::size_t total = r.body.size();
+    const std::size_t total = r.body.size() * r.repeats;
     const std::size_t end = r.mode == Mode::DropMidBody ? total / 2 : total;
     const std::size_t piece = r.mode == Mode::Paced ? std::max<std::size_t>(r.pieceBytes, 1) : std::size_t{1} << 16;
     std::string bytes;
@@ -168,7 +172,8 @@ class TestHttpServer {
       return;
     }
     std::string head = "HTTP/1.1 " + std::to_string(r.status) + " Status\r\nContent-Type: application/octet-stream\r\n" +
-                       "Content-Length: " + std::to_string(r.body.size()) + "\r\nConnection: close\r\n";
+                       "Connection: close\r\n";
+    if (r.announceLength) head += "Content-Length: " + std::to_string(r.body.size() * r.repeats) + "\r\n";
     if (!r.location.empty()) head += "Location: " + r.location + "\r\n";
     if (!sendAll(fd, head + "\r\n")) return;
     sendBody(fd, r);

@@ -36,6 +36,8 @@ class PaintCounter : public QWidget {
 
 const std::string kFailure = "An error has occured in the file transfer or write.  Please try again later.";
 
+constexpr std::int64_t kRoomy = 1 << 20;  // a cap no body here comes near unless it means to
+
 // The low-speed limit scaled down, so a test waits seconds: a transfer fails once fewer than
 // 1 KiB arrived in the last kWindowMs.
 constexpr int kWindowMs = 1000;
@@ -54,6 +56,12 @@ std::size_t filesIn(const std::filesystem::path& folder) {
   return n;
 }
 
+class Discard : public BodySink {
+ public:
+  std::int64_t maxBytes() const override { return kRoomy; }
+  bool append(std::string_view) override { return true; }
+};
+
 }  // namespace
 
 class DownloadTest : public QObject {
@@ -65,7 +73,9 @@ class DownloadTest : public QObject {
     test::WaitingHost host;
     QtHttpClient inet{server.baseUrl(), {.lowSpeedMs = 2000}};
 
-    bool download(const std::string& path) { return DownloadFile(host, inet, server.baseUrl() + path, folder.path()); }
+    bool download(const std::string& path, std::int64_t maxBytes = kRoomy) {
+      return DownloadFile(host, inet, server.baseUrl() + path, folder.path(), maxBytes);
+    }
     bool failedOnce() const { return host.messages.size() == 1 && host.messages[0].text == kFailure; }
     std::size_t fileCount() const { return filesIn(folder.path()); }
   };
@@ -144,7 +154,7 @@ class DownloadTest : public QObject {
     bool clicked = false;
     QTimer::singleShot(0, [&] { clicked = true; });  // stands for the player's input
 
-    QVERIFY(DownloadFile(host, inet, server.baseUrl() + "/zub/zub!dezez.new", folder.path()));
+    QVERIFY(DownloadFile(host, inet, server.baseUrl() + "/zub/zub!dezez.new", folder.path(), kRoomy));
     QVERIFY(host.messages.empty());
     QVERIFY(folder.read("zub!dezez.new") == body);
     QCOMPARE(filesIn(folder.path()), std::size_t{1});
@@ -181,7 +191,7 @@ class DownloadTest : public QObject {
     server.route("/zub/langs/ger_dict.txt", route);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/langs/ger_dict.txt", folder.path()));
+    QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/langs/ger_dict.txt", folder.path(), kRoomy));
     const qint64 ms = clock.elapsed();
     QVERIFY2(ms >= kWindowMs * 9 / 10 && ms < 4 * kWindowMs, std::to_string(ms).c_str());
     QCOMPARE(host.messages.size(), std::size_t{1});
@@ -201,16 +211,17 @@ class DownloadTest : public QObject {
   void unwritableFolder() {
     Fixture f;
     f.server.serve("/zub/ver.txt", "2.2");
-    QVERIFY(!DownloadFile(f.host, f.inet, f.server.baseUrl() + "/zub/ver.txt", f.folder / "no-such-folder"));
+    QVERIFY(!DownloadFile(f.host, f.inet, f.server.baseUrl() + "/zub/ver.txt", f.folder / "no-such-folder", kRoomy));
     QVERIFY(f.failedOnce());
   }
 
   void busyChannelTouchesNothing() {
+    Discard earlierBody;
     Fixture f;
     f.folder.write("ver.txt", "OLD");
     f.server.route("/zub/slow", {200, {}, Server::Mode::Stall, {}});
     f.server.serve("/zub/ver.txt", "NEW");
-    f.inet.start(f.server.baseUrl() + "/zub/slow");  // an earlier transfer still running
+    f.inet.start(f.server.baseUrl() + "/zub/slow", earlierBody);  // an earlier transfer still running
     QVERIFY(!f.download("/zub/ver.txt"));
     QVERIFY(f.host.messages.empty());
     QCOMPARE(f.folder.read("ver.txt"), std::string("OLD"));
@@ -224,21 +235,39 @@ class DownloadTest : public QObject {
     QVERIFY(!f.download("/zub/ver.txt"));  // a redirect away is refused
     QVERIFY(f.failedOnce());
     f.host.messages.clear();
-    QVERIFY(!DownloadFile(f.host, f.inet, elsewhere.baseUrl() + "/zub/ver.txt", f.folder.path()));
+    QVERIFY(!DownloadFile(f.host, f.inet, elsewhere.baseUrl() + "/zub/ver.txt", f.folder.path(), kRoomy));
     QVERIFY(f.failedOnce());
     QVERIFY(elsewhere.requests().empty());
     QVERIFY(!f.folder.exists("ver.txt"));
   }
 
-  void oversizedBodyFails() {
-    Server server;
-    test::TempFolder folder;
-    test::WaitingHost host;
-    QtHttpClient inet(server.baseUrl(), {.lowSpeedMs = 2000, .maxBytes = 1000});
-    server.serve("/zub/zub!dezez.new", std::string(5000, 'x'));
-    QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/zub!dezez.new", folder.path()));
-    QCOMPARE(host.messages.size(), std::size_t{1});
-    QVERIFY(!folder.exists("zub!dezez.new"));
+  // A body over the cap fails and nothing of it is kept, whether the server announced its length
+  // (it is not read at all) or not (the transfer stops at the cap); a body at the cap is kept.
+  void capOnTheBody_data() {
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<int>("overCap");
+    QTest::newRow("announced, at the cap") << true << 0;
+    QTest::newRow("announced, a byte over") << true << 1;
+    QTest::newRow("unannounced, at the cap") << false << 0;
+    QTest::newRow("unannounced, a byte over") << false << 1;
+    QTest::newRow("unannounced, far over") << false << 5 * int(kRoomy);
+  }
+  void capOnTheBody() {
+    QFETCH(bool, announced);
+    QFETCH(int, overCap);
+    Fixture f;
+    f.folder.write("zub!dezez.new", "GOOD");
+    const std::string body = patterned(std::size_t(kRoomy + overCap));
+    Server::Route route;
+    route.body = body;
+    route.announceLength = announced;
+    f.server.route("/zub/zub!dezez.new", route);
+    const bool fits = overCap == 0;
+    QCOMPARE(f.download("/zub/zub!dezez.new", kRoomy), fits);
+    QCOMPARE(f.host.messages.size(), std::size_t(fits ? 0 : 1));
+    QVERIFY(f.folder.read("zub!dezez.new") == (fits ? body : "GOOD"));
+    QCOMPARE(f.fileCount(), std::size_t{1});
+    QVERIFY(!f.inet.busy());
   }
 };
 

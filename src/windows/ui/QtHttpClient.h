@@ -17,7 +17,6 @@ namespace zub {
 struct HttpLimits {
   std::int64_t lowSpeedBytes = 1024;
   int lowSpeedMs = 30000;
-  std::int64_t maxBytes = std::int64_t{256} << 20;  // a larger body would only fill the memory
 };
 
 class QtHttpClient : public HttpClient {
@@ -30,7 +29,7 @@ class QtHttpClient : public HttpClient {
 
   const std::string& baseUrl() const override { return base_; }
   bool busy() const override;
-  void start(const std::string& url) override;
+  void start(const std::string& url, BodySink& sink) override;
   bool finished() const override;
   HttpResponse take() override;
 
