@@ -3,7 +3,6 @@
 // The dictionary is build/eng_dict.txt (made by scripts/play.sh), or the file named by ZUB_DICT.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -153,13 +152,3 @@ void BM_BaselineFind(benchmark::State& state) {
 BENCHMARK(BM_BaselineFind);
 
 }  // namespace
-
-// The host's event passes need an application object.
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

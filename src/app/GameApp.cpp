@@ -38,9 +38,9 @@ GameApp::GameApp(std::filesystem::path folder)
 
 // A dictionary comes through the update window's download channel; touching it loads that
 // window unseen, which runs its version check first.
-bool GameApp::downloadLanguage(const std::string& url, const std::filesystem::path& folder) {
+bool GameApp::downloadLanguage(const std::string& url, const std::filesystem::path& folder, std::int64_t maxBytes) {
   frmUpdate_.Load();
-  return DownloadFile(host_, frmUpdate_.Inet1, url, folder);
+  return DownloadFile(host_, frmUpdate_.Inet1, url, folder, maxBytes);
 }
 
 void GameApp::openSettings() {
@@ -51,9 +51,8 @@ void GameApp::openSettings() {
   callbacks.ApplyTimedMode = [this] { brel_.ApplyTimedMode(); };
   callbacks.LayoutBoard = [this] { brel_.LayoutBoard(); };
   callbacks.LoadDezez = [this] { return brel_.LoadDezez(false); };
-  callbacks.DownloadFile = [this](const std::string& url, const std::filesystem::path& folder) {
-    return downloadLanguage(url, folder);
-  };
+  callbacks.DownloadFile = [this](const std::string& url, const std::filesystem::path& folder,
+                                  std::int64_t maxBytes) { return downloadLanguage(url, folder, maxBytes); };
   mnuOpPage_Click(OptionsContext{host_, brel_.settings, brel_.game, brel_.folder(), updateBaseUrl(), callbacks, shell_});
 }
 

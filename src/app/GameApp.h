@@ -1,5 +1,6 @@
 #pragma once
 // Puts the game together: the desktop host, the generator, the form models and their views.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -31,7 +32,7 @@ class GameApp {
 
  private:
   void openSettings();
-  bool downloadLanguage(const std::string& url, const std::filesystem::path& folder);
+  bool downloadLanguage(const std::string& url, const std::filesystem::path& folder, std::int64_t maxBytes);
 
   // Declared in the order they need each other: the windows use the host and the download
   // channel, and the main window closes through brel_.

@@ -175,7 +175,7 @@ void FrmOptions::langs_Click(std::int16_t index) {
   std::string server = ctx_.updateServer;
   while (!server.empty() && server.back() == '/') server.pop_back();
   const std::string url = server + "/zub/langs/" + DictFileName(index);
-  if (!ctx_.callbacks.DownloadFile(url, ctx_.folder)) return;
+  if (!ctx_.callbacks.DownloadFile(url, ctx_.folder, kDictionaryMaxBytes)) return;
   ctx_.host.messageBox("File downloaded successfully.");
   langs[static_cast<std::size_t>(index)].FontBold = true;
   LangPick = index;

@@ -1,6 +1,7 @@
 #pragma once
 // What the settings window needs from the rest of the game: the shared settings and game state,
 // the program's folder, the update server, and the main window's commands it calls back.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,8 +27,9 @@ struct OptionsCallbacks {
   std::function<void()> LayoutBoard;  // the main window at the new scale; the game in play stays
   // Reloads the dictionary of LangIndex (LoadDezez(False)); false when the program is ending.
   std::function<bool()> LoadDezez;
-  // Fetches the URL into the folder under the URL's last segment; false after its own message.
-  std::function<bool(const std::string& url, const std::filesystem::path& folder)> DownloadFile;
+  // Fetches the URL into the folder under the URL's last segment; false after its own message,
+  // also when the body is longer than maxBytes.
+  std::function<bool(const std::string& url, const std::filesystem::path& folder, std::int64_t maxBytes)> DownloadFile;
 };
 
 struct OptionsContext {

@@ -95,7 +95,13 @@ bool appendToFile(const std::filesystem::path& path, std::string_view bytes) {
   return (::close(fd) == 0) && ok;
 }
 
+bool FileSink::append(std::string_view bytes) { return writeAll(fd_, bytes); }
+
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  return writeFileAtomically(path, [bytes](FileSink& file) { return file.append(bytes); });
+}
+
+bool writeFileAtomically(const std::filesystem::path& path, const std::function<bool(FileSink&)>& fill) {
   const std::filesystem::path target = resolveLinks(path);
   struct stat st {};
   const bool replacing = ::stat(target.c_str(), &st) == 0;
@@ -107,7 +113,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
   ::unlink(temp.c_str());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = writeAll(fd, bytes);
+  FileSink sink(fd);
+  bool ok = fill(sink);
   if (replacing) {
     // The new file stays its owner's and group's (a game run as root must not take a player's
     // file over), as far as the process may give it away: another user may still keep the group.

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,21 @@ bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
 // permissions, and its owner and group where the process may set them; an existing file that
 // may not be written (read-only, not a plain file) is left as it is and the write fails.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The temporary file of a rewrite while it is being filled.
+class FileSink {
+ public:
+  explicit FileSink(int fd) : fd_(fd) {}
+  // False when the bytes could not all be written (a full disk).
+  bool append(std::string_view bytes);
+
+ private:
+  int fd_;
+};
+
+// As above, but `fill` writes the bytes piece by piece, taking its time (a download): the file is
+// replaced only when fill returns true; otherwise the old file and the folder stay as they were.
+bool writeFileAtomically(const std::filesystem::path& path, const std::function<bool(FileSink&)>& fill);
 
 bool fileExists(const std::filesystem::path& path);
 

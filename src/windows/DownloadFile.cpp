@@ -19,6 +19,26 @@ bool usableName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('\\') == std::string::npos;
 }
 
+// The download's temporary file, which takes no more than the cap.
+class CappedFile : public BodySink {
+ public:
+  CappedFile(FileSink& file, std::int64_t maxBytes) : file_(file), maxBytes_(maxBytes) {}
+  std::int64_t maxBytes() const override { return maxBytes_; }
+  bool append(std::string_view bytes) override {
+    written_ += static_cast<std::int64_t>(bytes.size());
+    refused_ = refused_ || written_ > maxBytes_ || !file_.append(bytes);
+    return !refused_;
+  }
+  // Whether a piece was refused, whatever the client made of it.
+  bool refused() const { return refused_; }
+
+ private:
+  FileSink& file_;
+  std::int64_t maxBytes_;
+  std::int64_t written_ = 0;
+  bool refused_ = false;
+};
+
 }  // namespace
 
 std::string DownloadFileName(std::string_view url) {
@@ -27,19 +47,23 @@ std::string DownloadFileName(std::string_view url) {
   return std::string(url.substr(slash + 1));
 }
 
-bool DownloadFile(Host& host, HttpClient& inet, const std::string& url, const std::filesystem::path& folder) {
+bool DownloadFile(Host& host, HttpClient& inet, const std::string& url, const std::filesystem::path& folder,
+                  std::int64_t maxBytes) {
   if (inet.busy()) return false;
 
   const std::string name = DownloadFileName(url);
   bool ok = onUpdateServer(inet, url) && usableName(name);
   if (ok) {
-    inet.start(url);
-    // Pausing repaints the windows but lets no key or click through, so nothing can start a
-    // second transfer or change the game while this one runs.
-    while (!inet.finished()) host.pause(kPollSeconds);
-    const HttpResponse response = inet.take();
-    // A temporary file renamed into place: a failed write never replaces a good file.
-    ok = response.ok && writeFileAtomically(folder / name, response.body);
+    // The body fills a temporary file that is renamed into place only when it is complete, so a
+    // failed transfer never replaces a good file nor leaves a part of a body behind.
+    ok = writeFileAtomically(folder / name, [&](FileSink& file) {
+      CappedFile body(file, maxBytes);
+      inet.start(url, body);
+      // Pausing repaints the windows but lets no key or click through, so nothing can start a
+      // second transfer or change the game while this one runs.
+      while (!inet.finished()) host.pause(kPollSeconds);
+      return inet.take().ok && !body.refused();
+    });
   }
   if (!ok) host.messageBox(kDownloadFailedMessage, MsgButtons::Ok, MsgIcon::Information, kAppTitle);
   return ok;

@@ -1,5 +1,6 @@
 #pragma once
 // Fetches one file from the update server into a folder, named after the URL's last segment.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,8 +18,10 @@ std::string DownloadFileName(std::string_view url);
 
 // True once the whole body lies in folder/name. False at once, without a message, while the
 // client is busy; false after one message box when the URL is not on the update server, the
-// transfer fails or the file cannot be written. The file is replaced only by a complete body.
-// While the transfer runs the windows repaint but take no input.
-bool DownloadFile(Host& host, HttpClient& inet, const std::string& url, const std::filesystem::path& folder);
+// transfer fails, the body is longer than maxBytes or the file cannot be written. The body goes
+// to disk as it arrives, and the file is replaced only by a complete one: a failure leaves the
+// folder as it was. While the transfer runs the windows repaint but take no input.
+bool DownloadFile(Host& host, HttpClient& inet, const std::string& url, const std::filesystem::path& folder,
+                  std::int64_t maxBytes);
 
 }  // namespace zub

@@ -16,14 +16,11 @@ struct VersionFile {
   std::string version, keyword, message;
 };
 
-// The version file is three short items; a server's huge notice is cut here rather than held up
-// the windows while its message box is laid out.
-constexpr std::size_t kVersionFileMaxBytes = 64 * 1024;
-
-// The three items of the version file (of its first kVersionFileMaxBytes); missing items are empty.
+// The three items of the version file (of its first kVersionFileMaxBytes: a huge notice is cut
+// here rather than hold up the windows while its message box is laid out); missing items are empty.
 bool readVersionFile(const std::filesystem::path& path, VersionFile& out) {
   std::string text;
-  if (readFileHead(path, kVersionFileMaxBytes, text) != ReadStatus::Ok) return false;
+  if (readFileHead(path, FrmUpdate::kVersionFileMaxBytes, text) != ReadStatus::Ok) return false;
   FieldReader reader(text);
   std::string_view item;
   if (reader.next(item)) out.version = item;
@@ -121,7 +118,8 @@ void FrmUpdate::Form_Load() {
   host_.doEvents();
 
   VersionFile file;
-  if (!DownloadFile(host_, Inet1, url(kVersionPath), folder_) || !readVersionFile(folder_ / kVersionFile, file)) {
+  if (!DownloadFile(host_, Inet1, url(kVersionPath), folder_, kVersionFileMaxBytes) ||
+      !readVersionFile(folder_ / kVersionFile, file)) {
     ProgressBar1.Value = 100;
     Label1.Caption = "Unable to download version file from server.";
     notify();
@@ -151,7 +149,7 @@ void FrmUpdate::getnew_Click() {
   cmdOK.Visible = false;
   cancel.Enabled = false;
   notify();
-  if (DownloadFile(host_, Inet1, url(kProgramPath), folder_) && keepIfProgram()) {
+  if (DownloadFile(host_, Inet1, url(kProgramPath), folder_, kProgramFileMaxBytes) && keepIfProgram()) {
     ProgressBar1.Value = 100;
     NewVersionReady = true;
     Label1.Caption = "Download complete. Click OK to restart with the new version of Zub!words.";

@@ -1,14 +1,26 @@
 #pragma once
-// The game's one download channel: fetches whole files from the update server. The program uses
-// Qt's network stack behind it (windows/ui/QtHttpClient.h); tests use a script or a local server.
+// The game's one download channel: fetches files from the update server. The program uses Qt's
+// network stack behind it (windows/ui/QtHttpClient.h); tests use a script or a local server.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zub {
 
 struct HttpResponse {
-  bool ok = false;     // the whole body arrived with a success status
-  std::string body;    // raw bytes
+  bool ok = false;     // the whole body arrived with a success status and the sink took it all
   std::string error;   // why it failed, for diagnostics only
+};
+
+// Takes a body piece by piece as it arrives, on the thread the client runs the transfer on.
+class BodySink {
+ public:
+  virtual ~BodySink() = default;
+  // The longest body it takes; a server that announces a longer one is not read at all.
+  virtual std::int64_t maxBytes() const = 0;
+  // The next bytes of the body; false (past maxBytes, the disk refused them) ends the transfer
+  // as failed.
+  virtual bool append(std::string_view bytes) = 0;
 };
 
 class HttpClient {
@@ -21,9 +33,10 @@ class HttpClient {
 
   // True from start() until the result has been taken.
   virtual bool busy() const = 0;
-  // Starts fetching a URL and returns at once; the transfer runs without the caller's help and
-  // ends, well or not, within the client's time limit, however slowly the server answers.
-  virtual void start(const std::string& url) = 0;
+  // Starts fetching a URL into the sink and returns at once; the sink is used until finished().
+  // The transfer runs without the caller's help, however long it takes while the server keeps
+  // sending, and fails once the server has all but stopped (the client's low-speed limit).
+  virtual void start(const std::string& url, BodySink& sink) = 0;
   // True once the transfer started last has ended, well or not.
   virtual bool finished() const = 0;
   // The ended transfer's outcome; the client is free again afterwards.

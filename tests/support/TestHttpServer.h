@@ -2,13 +2,14 @@
 // A small HTTP server on 127.0.0.1 for download tests. It runs on a thread of its own (the game's
 // thread takes no events while a download runs), answers one connection at a time, and can fail
 // on purpose: an error status, a connection dropped in the middle of the body, a connection closed
-// before any answer, no answer at all until it stops, or a body trickled out one byte at a time.
+// before any answer, no answer at all until it stops, or a body paced out a piece at a time.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -22,15 +23,28 @@ namespace zub::test {
 
 class TestHttpServer {
  public:
-  enum class Mode { Normal, DropMidBody, CloseAtOnce, Stall, Trickle };
-  // How long Trickle waits before each byte of the body.
-  static constexpr int kTrickleGapMs = 100;
+  enum class Mode { Normal, DropMidBody, CloseAtOnce, Stall, Paced };
   struct Route {
     int status = 200;
     std::string body;
     Mode mode = Mode::Normal;
     std::string location;  // sent as Location (for redirects)
+    // Paced: the body goes out pieceBytes at a time, each after a gap of gapMs.
+    std::size_t pieceBytes = 1;
+    int gapMs = 100;
+    // The body is sent this many times over: a large body the server need not hold.
+    std::size_t repeats = 1;
+    // Without Content-Length the body ends where the connection closes.
+    bool announceLength = true;
   };
+  static Route paced(std::string body, std::size_t pieceBytes, int gapMs) {
+    Route r;
+    r.body = std::move(body);
+    r.mode = Mode::Paced;
+    r.pieceBytes = pieceBytes;
+    r.gapMs = gapMs;
+    return r;
+  }
 
   TestHttpServer() {
     listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -103,15 +117,33 @@ class TestHttpServer {
     return true;
   }
 
-  // Sends the body a byte at a time, each after a gap, until it is out, the client gives up or the
-  // server stops.
-  void trickle(int fd, const std::string& body) {
-    for (const char byte : body) {
-      for (int waited = 0; waited < kTrickleGapMs; waited += 10) {
-        if (stopping_) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Sleeps unless the server stops first; false on stop.
+  bool sleepMs(int ms) {
+    for (int waited = 0; waited < ms; waited += 10) {
+      if (stopping_) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::min(10, ms - waited)));
+    }
+    return !stopping_;
+  }
+
+  // Sends the route's body (half of it for DropMidBody), paced or at full speed, until it is out,
+  // the client gives up or the server stops.
+  void sendBody(int fd, const Route& r) {
+    const std::size_t total = r.body.size() * r.repeats;
+    const std::size_t end = r.mode == Mode::DropMidBody ? total / 2 : total;
+    const std::size_t piece = r.mode == Mode::Paced ? std::max<std::size_t>(r.pieceBytes, 1) : std::size_t{1} << 16;
+    std::string bytes;
+    for (std::size_t at = 0; at < end; at += piece) {
+      if (r.mode == Mode::Paced && !sleepMs(r.gapMs)) return;
+      bytes.clear();
+      const std::size_t stop = std::min(at + piece, end);
+      for (std::size_t k = at; k < stop;) {
+        const std::size_t from = k % r.body.size();
+        const std::size_t n = std::min(r.body.size() - from, stop - k);
+        bytes.append(r.body, from, n);
+        k += n;
       }
-      if (!sendAll(fd, std::string(1, byte))) return;
+      if (!sendAll(fd, bytes)) return;
     }
   }
 
@@ -140,11 +172,11 @@ class TestHttpServer {
       return;
     }
     std::string head = "HTTP/1.1 " + std::to_string(r.status) + " Status\r\nContent-Type: application/octet-stream\r\n" +
-                       "Content-Length: " + std::to_string(r.body.size()) + "\r\nConnection: close\r\n";
+                       "Connection: close\r\n";
+    if (r.announceLength) head += "Content-Length: " + std::to_string(r.body.size() * r.repeats) + "\r\n";
     if (!r.location.empty()) head += "Location: " + r.location + "\r\n";
     if (!sendAll(fd, head + "\r\n")) return;
-    if (r.mode == Mode::Trickle) trickle(fd, r.body);
-    else sendAll(fd, r.mode == Mode::DropMidBody ? r.body.substr(0, r.body.size() / 2) : r.body);
+    sendBody(fd, r);
   }
 
   int listen_ = -1;

@@ -1,4 +1,5 @@
 // Downloads through Qt's network stack from a real HTTP server on 127.0.0.1.
+#include <QElapsedTimer>
 #include <QtTest>
 #include <filesystem>
 
@@ -35,6 +36,32 @@ class PaintCounter : public QWidget {
 
 const std::string kFailure = "An error has occured in the file transfer or write.  Please try again later.";
 
+constexpr std::int64_t kRoomy = 1 << 20;  // a cap no body here comes near unless it means to
+
+// The low-speed limit scaled down, so a test waits seconds: a transfer fails once fewer than
+// 1 KiB arrived in the last kWindowMs.
+constexpr int kWindowMs = 1000;
+constexpr HttpLimits kScaledLimits{.lowSpeedBytes = 1024, .lowSpeedMs = kWindowMs};
+
+// Bytes that tell their place in the body.
+std::string patterned(std::size_t size) {
+  std::string body(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) body[i] = static_cast<char>(i * 13 + i / 256);
+  return body;
+}
+
+std::size_t filesIn(const std::filesystem::path& folder) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
+  return n;
+}
+
+class Discard : public BodySink {
+ public:
+  std::int64_t maxBytes() const override { return kRoomy; }
+  bool append(std::string_view) override { return true; }
+};
+
 }  // namespace
 
 class DownloadTest : public QObject {
@@ -44,15 +71,13 @@ class DownloadTest : public QObject {
     Server server;
     test::TempFolder folder;
     test::WaitingHost host;
-    QtHttpClient inet{server.baseUrl(), {.stallMs = 2000}};
+    QtHttpClient inet{server.baseUrl(), {.lowSpeedMs = 2000}};
 
-    bool download(const std::string& path) { return DownloadFile(host, inet, server.baseUrl() + path, folder.path()); }
-    bool failedOnce() const { return host.messages.size() == 1 && host.messages[0].text == kFailure; }
-    std::size_t fileCount() const {
-      std::size_t n = 0;
-      for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++n;
-      return n;
+    bool download(const std::string& path, std::int64_t maxBytes = kRoomy) {
+      return DownloadFile(host, inet, server.baseUrl() + path, folder.path(), maxBytes);
     }
+    bool failedOnce() const { return host.messages.size() == 1 && host.messages[0].text == kFailure; }
+    std::size_t fileCount() const { return filesIn(folder.path()); }
   };
 
  private slots:
@@ -112,15 +137,16 @@ class DownloadTest : public QObject {
     QCOMPARE(f.folder.read("zub!dezez.new"), std::string("NEW"));
   }
 
-  // A body that keeps arriving, too slowly for the stall limit to catch it, still ends at the
-  // deadline. Meanwhile the desktop holds every key and click back, but the windows repaint.
-  void tricklingServerFailsAtTheDeadlineWhileTheWindowsPaint() {
+  // A body that keeps coming, however slowly, runs to its end (three low-speed windows here) and
+  // is kept whole. Meanwhile the desktop holds every key and click back, but the windows repaint.
+  void aSteadySlowBodyRunsToItsEndWhileTheWindowsPaint() {
     Server server;
     test::TempFolder folder;
     DesktopHost host;
-    QtHttpClient inet(server.baseUrl(), {.stallMs = 20 * Server::kTrickleGapMs, .deadlineMs = 10 * Server::kTrickleGapMs});
-    // At one byte a gap the body takes sixty gaps: no stall, but far past the deadline.
-    server.route("/zub/ver.txt", {200, std::string(60, 'v'), Server::Mode::Trickle, {}});
+    QtHttpClient inet(server.baseUrl(), kScaledLimits);
+    // 512 bytes every 50 ms, five times the limit, for three seconds.
+    const std::string body = patterned(60 * 512);
+    server.route("/zub/zub!dezez.new", Server::paced(body, 512, 50));
     PaintCounter window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -128,14 +154,50 @@ class DownloadTest : public QObject {
     bool clicked = false;
     QTimer::singleShot(0, [&] { clicked = true; });  // stands for the player's input
 
-    QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/ver.txt", folder.path()));
-    QCOMPARE(host.messages, std::vector<std::string>{kFailure});
-    QVERIFY(!folder.exists("ver.txt"));
+    QVERIFY(DownloadFile(host, inet, server.baseUrl() + "/zub/zub!dezez.new", folder.path(), kRoomy));
+    QVERIFY(host.messages.empty());
+    QVERIFY(folder.read("zub!dezez.new") == body);
+    QCOMPARE(filesIn(folder.path()), std::size_t{1});
     QVERIFY(!inet.busy());
     QVERIFY(window.paints > paintsBefore);
     QVERIFY(!clicked);
     QCoreApplication::processEvents();
     QVERIFY(clicked);  // delivered afterwards, not lost
+  }
+
+  // A server that fell silent or sends a little now and then: the transfer fails once a window
+  // has passed with less than the limit in it, not before and not much later, long before the
+  // body would be out. Rows scale the real cases by the window (30 s there).
+  void aServerThatAllButStoppedFailsAfterOneWindow_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("pieceBytes");
+    QTest::addColumn<int>("gapMs");
+    QTest::newRow("no answer at all") << int(Server::Mode::Stall) << 0 << 0;
+    QTest::newRow("silent after the head") << int(Server::Mode::Paced) << 1024 << 600000;
+    QTest::newRow("a byte every 2 s") << int(Server::Mode::Paced) << 1 << 67;
+    QTest::newRow("a byte every 100 ms") << int(Server::Mode::Paced) << 3 << 10;
+    QTest::newRow("just under the limit") << int(Server::Mode::Paced) << 90 << 100;
+  }
+  void aServerThatAllButStoppedFailsAfterOneWindow() {
+    QFETCH(int, mode);
+    QFETCH(int, pieceBytes);
+    QFETCH(int, gapMs);
+    Server server;
+    test::TempFolder folder;
+    test::WaitingHost host;
+    QtHttpClient inet(server.baseUrl(), kScaledLimits);
+    Server::Route route = Server::paced(patterned(64 * 1024), std::size_t(pieceBytes), gapMs);
+    route.mode = Server::Mode(mode);
+    server.route("/zub/langs/ger_dict.txt", route);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/langs/ger_dict.txt", folder.path(), kRoomy));
+    const qint64 ms = clock.elapsed();
+    QVERIFY2(ms >= kWindowMs * 9 / 10 && ms < 4 * kWindowMs, std::to_string(ms).c_str());
+    QCOMPARE(host.messages.size(), std::size_t{1});
+    QCOMPARE(host.messages[0].text, kFailure);
+    QCOMPARE(filesIn(folder.path()), std::size_t{0});
+    QVERIFY(!inet.busy());
   }
 
   void unreachableServer() {
@@ -149,16 +211,17 @@ class DownloadTest : public QObject {
   void unwritableFolder() {
     Fixture f;
     f.server.serve("/zub/ver.txt", "2.2");
-    QVERIFY(!DownloadFile(f.host, f.inet, f.server.baseUrl() + "/zub/ver.txt", f.folder / "no-such-folder"));
+    QVERIFY(!DownloadFile(f.host, f.inet, f.server.baseUrl() + "/zub/ver.txt", f.folder / "no-such-folder", kRoomy));
     QVERIFY(f.failedOnce());
   }
 
   void busyChannelTouchesNothing() {
+    Discard earlierBody;
     Fixture f;
     f.folder.write("ver.txt", "OLD");
     f.server.route("/zub/slow", {200, {}, Server::Mode::Stall, {}});
     f.server.serve("/zub/ver.txt", "NEW");
-    f.inet.start(f.server.baseUrl() + "/zub/slow");  // an earlier transfer still running
+    f.inet.start(f.server.baseUrl() + "/zub/slow", earlierBody);  // an earlier transfer still running
     QVERIFY(!f.download("/zub/ver.txt"));
     QVERIFY(f.host.messages.empty());
     QCOMPARE(f.folder.read("ver.txt"), std::string("OLD"));
@@ -172,21 +235,39 @@ class DownloadTest : public QObject {
     QVERIFY(!f.download("/zub/ver.txt"));  // a redirect away is refused
     QVERIFY(f.failedOnce());
     f.host.messages.clear();
-    QVERIFY(!DownloadFile(f.host, f.inet, elsewhere.baseUrl() + "/zub/ver.txt", f.folder.path()));
+    QVERIFY(!DownloadFile(f.host, f.inet, elsewhere.baseUrl() + "/zub/ver.txt", f.folder.path(), kRoomy));
     QVERIFY(f.failedOnce());
     QVERIFY(elsewhere.requests().empty());
     QVERIFY(!f.folder.exists("ver.txt"));
   }
 
-  void oversizedBodyFails() {
-    Server server;
-    test::TempFolder folder;
-    test::WaitingHost host;
-    QtHttpClient inet(server.baseUrl(), {.stallMs = 2000, .maxBytes = 1000});
-    server.serve("/zub/zub!dezez.new", std::string(5000, 'x'));
-    QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/zub!dezez.new", folder.path()));
-    QCOMPARE(host.messages.size(), std::size_t{1});
-    QVERIFY(!folder.exists("zub!dezez.new"));
+  // A body over the cap fails and nothing of it is kept, whether the server announced its length
+  // (it is not read at all) or not (the transfer stops at the cap); a body at the cap is kept.
+  void capOnTheBody_data() {
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<int>("overCap");
+    QTest::newRow("announced, at the cap") << true << 0;
+    QTest::newRow("announced, a byte over") << true << 1;
+    QTest::newRow("unannounced, at the cap") << false << 0;
+    QTest::newRow("unannounced, a byte over") << false << 1;
+    QTest::newRow("unannounced, far over") << false << 5 * int(kRoomy);
+  }
+  void capOnTheBody() {
+    QFETCH(bool, announced);
+    QFETCH(int, overCap);
+    Fixture f;
+    f.folder.write("zub!dezez.new", "GOOD");
+    const std::string body = patterned(std::size_t(kRoomy + overCap));
+    Server::Route route;
+    route.body = body;
+    route.announceLength = announced;
+    f.server.route("/zub/zub!dezez.new", route);
+    const bool fits = overCap == 0;
+    QCOMPARE(f.download("/zub/zub!dezez.new", kRoomy), fits);
+    QCOMPARE(f.host.messages.size(), std::size_t(fits ? 0 : 1));
+    QVERIFY(f.folder.read("zub!dezez.new") == (fits ? body : "GOOD"));
+    QCOMPARE(f.fileCount(), std::size_t{1});
+    QVERIFY(!f.inet.busy());
   }
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/FileIO.h"
 #include "platform/qt/QtHost.h"
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
@@ -125,6 +126,38 @@ class UpdateWindowTest : public QObject {
     QVERIFY(!update.Loaded);
     QVERIFY(!view.isVisible());
     update.changed = nullptr;
+  }
+
+  // The program file may weigh 64 MiB: a real program padded to that size is fetched and kept; one
+  // byte more is a failed download, and nothing of it is left.
+  void programFileOverItsCapIsAFailedDownload() {
+    std::string program;
+    QCOMPARE(readWholeFile("/proc/self/exe", program), ReadStatus::Ok);
+    QVERIFY(std::int64_t(program.size()) < FrmUpdate::kProgramFileMaxBytes);
+    program.resize(std::size_t(FrmUpdate::kProgramFileMaxBytes), '\0');
+    test::TestHttpServer server;
+    server.serve("/zub/ver.txt", "3.0,none,none\r\n");
+    server.serve("/zub/zub!dezez.new", program + '\0');
+    test::TempFolder folder;
+    test::WaitingHost host;
+    QtHttpClient inet(server.baseUrl());
+    FrmUpdate update(host, inet, folder.path(), 2, 1, nullptr, [] {});
+    update.Load();
+    QVERIFY(update.getnew.Enabled);
+
+    update.getnew_Click();
+    QCOMPARE(update.Label1.Caption, std::string("Zub! Unable to download latest version."));
+    QCOMPARE(host.messages.size(), std::size_t{1});  // the download's own message
+    QVERIFY(!folder.exists("zub!dezez.new"));
+
+    server.serve("/zub/zub!dezez.new", program);
+    update.getnew_Click();
+    QCOMPARE(update.Label1.Caption, std::string("Download complete. Click OK to restart with the new version of Zub!words."));
+    QVERIFY(folder.read("zub!dezez.new") == program);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++files;
+    QCOMPARE(files, std::size_t{2});  // the version file and the program
+    update.cancel_Click();
   }
 
   void detachedUpdaterGetsTheGameAndBothFiles() {

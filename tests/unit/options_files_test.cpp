@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "options_fixture.h"
+#include "support/FakeHttpClient.h"
+#include "windows/DownloadFile.h"
 
 using namespace zub;
 
@@ -41,7 +43,7 @@ TEST(OptionsFiles, ANewLanguageNotInstalledAnsweredNoStaysAPickOnScreenOnly) {
 
 TEST(OptionsFiles, ADownloadedLanguageTurnsBoldAndBecomesThePick) {
   test::OptionsFixture f;
-  f.download = [&](const std::string& url, const std::filesystem::path& into) {
+  f.download = [&](const std::string& url, const std::filesystem::path& into, std::int64_t) {
     if (url.ends_with("/ger_dict.txt")) return false;  // the server lacks German
     std::ofstream(into / "fre_dict.txt") << "chat\r\n";
     return true;
@@ -73,9 +75,39 @@ TEST(OptionsFiles, ADownloadedLanguageTurnsBoldAndBecomesThePick) {
   EXPECT_FALSE(form->DictReloaded);
 }
 
+// A dictionary may weigh 32 MiB: one byte more is a failed download that leaves nothing behind
+// and the language as it was; a dictionary of just that size is installed.
+TEST(OptionsFiles, ADictionaryOverItsCapIsAFailedDownload) {
+  test::OptionsFixture f;
+  test::FakeHttpClient inet;
+  inet.base = "http://zub.example";
+  f.download = [&](const std::string& url, const std::filesystem::path& into, std::int64_t maxBytes) {
+    return DownloadFile(f.host, inet, url, into, maxBytes);
+  };
+  const std::string atCap(std::size_t{32} << 20, 'a');
+  inet.serve("/zub/langs/ger_dict.txt", atCap + "a");
+  auto form = f.open();
+  form->langs.Click(1);
+  ASSERT_EQ(f.host.messages.size(), 2u);  // the question and the download's own message
+  EXPECT_EQ(f.host.messages[1].text, "An error has occured in the file transfer or write.  Please try again later.");
+  EXPECT_FALSE(form->langs[1].FontBold);
+  EXPECT_EQ(form->LangPick, 0);
+  std::vector<std::filesystem::path> files;
+  for (const auto& e : std::filesystem::directory_iterator(f.folder.path())) files.push_back(e.path().filename());
+  EXPECT_EQ(files, std::vector<std::filesystem::path>{"eng_dict.txt"});  // nothing of the body is left
+
+  inet.serve("/zub/langs/ger_dict.txt", atCap);
+  form->langs.Click(1);
+  ASSERT_EQ(f.host.messages.size(), 4u);
+  EXPECT_EQ(f.host.messages[3].text, "File downloaded successfully.");
+  EXPECT_TRUE(form->langs[1].FontBold);
+  EXPECT_EQ(form->LangPick, 1);
+  EXPECT_TRUE(f.folder.read("ger_dict.txt") == atCap);
+}
+
 TEST(OptionsFiles, AFailedDownloadLeavesTheLanguageAsItWas) {
   test::OptionsFixture f;
-  f.download = [](const std::string&, const std::filesystem::path&) { return false; };
+  f.download = [](const std::string&, const std::filesystem::path&, std::int64_t) { return false; };
   auto form = f.open();
   form->langs.Click(6);
   EXPECT_EQ(f.downloads.size(), 1u);

@@ -37,9 +37,9 @@ struct OptionsFixture {
       calls.push_back("LoadDezez(LangIndex=" + std::to_string(settings.LangIndex) + ")");
       return reload ? reload() : true;
     };
-    cb.DownloadFile = [this](const std::string& url, const std::filesystem::path& into) {
+    cb.DownloadFile = [this](const std::string& url, const std::filesystem::path& into, std::int64_t maxBytes) {
       downloads.push_back({url, into});
-      return download ? download(url, into) : false;
+      return download ? download(url, into, maxBytes) : false;
     };
     return OptionsContext{host, settings, game, folder.path(), "http://zub.example", std::move(cb), shell};
   }
@@ -61,7 +61,7 @@ struct OptionsFixture {
   std::vector<std::string> calls;
   Settings saved;  // the settings as SaveSettings saw them
   std::function<bool()> reload;
-  std::function<bool(const std::string&, const std::filesystem::path&)> download;
+  std::function<bool(const std::string&, const std::filesystem::path&, std::int64_t maxBytes)> download;
   struct Download {
     std::string url;
     std::filesystem::path folder;

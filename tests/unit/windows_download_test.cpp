@@ -27,7 +27,11 @@ struct Download : ::testing::Test {
   test::FakeHost host;
   test::FakeHttpClient inet;
 
-  bool download(const std::string& path) { return DownloadFile(host, inet, inet.base + path, folder.path()); }
+  static constexpr std::int64_t kRoomy = 1 << 20;  // a cap no body here comes near
+
+  bool download(const std::string& path, std::int64_t maxBytes = kRoomy) {
+    return DownloadFile(host, inet, inet.base + path, folder.path(), maxBytes);
+  }
   void expectOneFailureMessage() {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "An error has occured in the file transfer or write.  Please try again later.");
@@ -83,6 +87,29 @@ TEST_F(Download, FailedTransferKeepsTheGoodFileAndSaysSoOnce) {
   EXPECT_FALSE(inet.busy());  // the channel is free for the next try
 }
 
+TEST_F(Download, ABodyOverItsCapFailsAndLeavesTheFolderAsItWas) {
+  const std::int64_t cap = 3 * test::FakeHttpClient::kPieceBytes + 5;  // the cap falls inside a piece
+  const std::string atCap(static_cast<std::size_t>(cap), 'a');
+  inet.serve("/zub/langs/ger_dict.txt", atCap + "b");
+  EXPECT_FALSE(download("/zub/langs/ger_dict.txt", cap));
+  expectOneFailureMessage();
+  EXPECT_TRUE(onlyFiles({}));  // nothing of the body is left
+
+  folder.write("ger_dict.txt", "good old words");
+  host.messages.clear();
+  EXPECT_FALSE(download("/zub/langs/ger_dict.txt", cap));
+  expectOneFailureMessage();
+  EXPECT_EQ(folder.read("ger_dict.txt"), "good old words");
+  EXPECT_TRUE(onlyFiles({"ger_dict.txt"}));
+
+  inet.serve("/zub/langs/ger_dict.txt", atCap);
+  host.messages.clear();
+  EXPECT_TRUE(download("/zub/langs/ger_dict.txt", cap));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(folder.read("ger_dict.txt"), atCap);
+  EXPECT_TRUE(onlyFiles({"ger_dict.txt"}));
+}
+
 TEST_F(Download, UnwritableTargetFailsWithTheMessage) {
   std::filesystem::create_directory(folder / "ver.txt");  // a folder where the file should go
   inet.serve("/zub/ver.txt", "2.2");
@@ -92,7 +119,7 @@ TEST_F(Download, UnwritableTargetFailsWithTheMessage) {
   EXPECT_TRUE(onlyFiles({"ver.txt"}));  // no temporary file left behind
 
   host.messages.clear();
-  EXPECT_FALSE(DownloadFile(host, inet, inet.base + "/zub/ver.txt", folder / "missing-folder"));
+  EXPECT_FALSE(DownloadFile(host, inet, inet.base + "/zub/ver.txt", folder / "missing-folder", kRoomy));
   expectOneFailureMessage();
 }
 
@@ -108,7 +135,7 @@ TEST_F(Download, RefusesUrlsOffTheUpdateServerOrWithoutAFileName) {
   };
   for (const char* url : urls) {
     host.messages.clear();
-    EXPECT_FALSE(DownloadFile(host, inet, url, folder.path())) << url;
+    EXPECT_FALSE(DownloadFile(host, inet, url, folder.path(), kRoomy)) << url;
     expectOneFailureMessage();
   }
   EXPECT_TRUE(inet.requests.empty());

@@ -145,12 +145,25 @@ TEST_F(UpdateWindow, NoticeTextReachesTheMessageBoxAsTheFileHoldsIt) {
   EXPECT_EQ(host.messages[0].text, "caf\xe9");
 }
 
-TEST_F(UpdateWindow, OnlyTheHeadOfAHugeVersionFileIsRead) {
+// The version file may weigh 64 KiB: a notice that fills it is shown whole; one byte more is a
+// failed download, and nothing of it is kept.
+TEST_F(UpdateWindow, AVersionFileOverItsCapIsAFailedDownload) {
   const std::string head = "1.0,message,";
-  inet.serve("/zub/ver.txt", head + std::string(std::size_t{1} << 20, 'x'));
+  const std::string notice(64 * 1024 - head.size(), 'x');
+  inet.serve("/zub/ver.txt", head + notice + "x");
+  form.Show();
+  EXPECT_EQ(form.Label1.Caption, "Unable to download version file from server.");
+  EXPECT_EQ(buttons(), kNotFetched);
+  ASSERT_EQ(host.messages.size(), 1u);  // the download's own message
+  EXPECT_EQ(host.messages[0].text, "An error has occured in the file transfer or write.  Please try again later.");
+  EXPECT_FALSE(folder.exists("ver.txt"));
+
+  form.cancel_Click();
+  host.messages.clear();
+  inet.serve("/zub/ver.txt", head + notice);
   form.Show();
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, std::string(64 * 1024 - head.size(), 'x'));
+  EXPECT_EQ(host.messages[0].text, notice);
   EXPECT_EQ(buttons(), kNotice);
 }
 

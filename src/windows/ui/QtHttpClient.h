@@ -11,11 +11,12 @@
 
 namespace zub {
 
-// What one transfer may take before it fails.
+// What one transfer may take before it fails. It fails once fewer than lowSpeedBytes arrived in
+// the last lowSpeedMs, whether the server fell silent or sends a byte now and then; a transfer
+// that keeps receiving more runs to its end, however long that takes on a slow line.
 struct HttpLimits {
-  int stallMs = 30000;     // receiving nothing for this long
-  int deadlineMs = 60000;  // from the request to the last byte, however steadily bytes arrive
-  std::int64_t maxBytes = std::int64_t{256} << 20;  // a larger body would only fill the memory
+  std::int64_t lowSpeedBytes = 1024;
+  int lowSpeedMs = 30000;
 };
 
 class QtHttpClient : public HttpClient {
@@ -28,7 +29,7 @@ class QtHttpClient : public HttpClient {
 
   const std::string& baseUrl() const override { return base_; }
   bool busy() const override;
-  void start(const std::string& url) override;
+  void start(const std::string& url, BodySink& sink) override;
   bool finished() const override;
   HttpResponse take() override;
 

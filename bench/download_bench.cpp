@@ -1,0 +1,71 @@
+// Peak memory of a download from a local server: a body over its cap, and one under it. Each case
+// reports how far the process's peak resident memory rose over the downloads (the kernel's peak
+// is reset to the current size first, through /proc/self/clear_refs) and whether the file was kept.
+// Run one case per process for the cleanest figures: --benchmark_filter=BM_ProgramDownload/200/1/
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "support/TempFolder.h"
+#include "support/TestHttpServer.h"
+#include "support/WaitingHost.h"
+#include "windows/DownloadFile.h"
+#include "windows/FrmUpdate.h"
+#include "windows/ui/QtHttpClient.h"
+
+namespace {
+
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM").
+long statusKiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+  return -1;
+}
+
+// Sets the peak resident memory back to the current size.
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The program file from a server whose body has range(0) MB (decimal), against the program's cap
+// of 64 MiB; range(1) is 1 when the server announces the body's length, 0 when it does not.
+void BM_ProgramDownload(benchmark::State& state) {
+  constexpr std::size_t kPattern = 1000 * 1000;
+  std::string pattern(kPattern, '\0');
+  for (std::size_t i = 0; i < kPattern; ++i) pattern[i] = static_cast<char>(i * 13 + i / 256);
+  zub::test::TestHttpServer server;
+  zub::test::TestHttpServer::Route route;
+  route.body = pattern;
+  route.repeats = static_cast<std::size_t>(state.range(0));
+  route.announceLength = state.range(1) != 0;
+  server.route("/zub/zub!dezez.new", route);
+  const zub::test::TempFolder folder;
+  zub::test::WaitingHost host;
+  zub::QtHttpClient inet(server.baseUrl());
+  const std::string url = server.baseUrl() + "/zub/zub!dezez.new";
+
+  bool kept = false;
+  long rise = 0;
+  for (auto _ : state) {
+    resetPeak();
+    const long before = statusKiB("VmRSS");
+    kept = zub::DownloadFile(host, inet, url, folder.path(), zub::FrmUpdate::kProgramFileMaxBytes);
+    rise = std::max(rise, statusKiB("VmHWM") - before);
+  }
+  state.counters["body MB"] = static_cast<double>(state.range(0));
+  state.counters["announced"] = static_cast<double>(state.range(1));
+  state.counters["kept"] = kept;
+  state.counters["peak RSS rise MiB"] = static_cast<double>(rise) / 1024;
+  state.counters["peak RSS MiB"] = static_cast<double>(statusKiB("VmHWM")) / 1024;
+}
+BENCHMARK(BM_ProgramDownload)
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Args({60, 1})
+    ->Args({60, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
