@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -8,6 +12,7 @@
 #include "dictionary/WordHash.h"
 #include "dictionary/WordSort.h"
 #include "platform/Cp1252.h"
+#include "support/CraftedWordList.h"
 
 namespace zub {
 namespace {
@@ -142,6 +147,90 @@ TEST(WordHash, FindsEveryWordOfALargeList) {
   BuildWordHash(list, table);
   for (std::size_t i = 0; i < list.size(); ++i) ASSERT_EQ(list[static_cast<std::size_t>(FindWord(list, table, list[i]))], list[i]);
   EXPECT_EQ(FindWord(list, table, "w1"), -1);
+}
+
+// Lists of the shapes where a different sort or lookup could part from the old one: duplicates,
+// words equal but for case, and the bytes 0x80 to 0x9F, whose code points are out of byte order.
+std::vector<std::string> trickyWords(unsigned seed, std::size_t n) {
+  std::mt19937 gen(seed);
+  const std::string alphabet = "aAbBzZ\x80\x81\x8A\x8D\x9A\x9F\xE9\xC9\xFF";
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!words.empty() && gen() % 4 == 0) {  // a duplicate, or the same word in other case
+      std::string w = words[gen() % words.size()];
+      if (gen() % 2) w = cp1252::lower(w);
+      words.push_back(w);
+      continue;
+    }
+    std::string w(1 + gen() % 11, 'a');
+    for (auto& c : w) c = alphabet[gen() % alphabet.size()];
+    words.push_back(w);
+  }
+  return words;
+}
+
+WordList rawList(const std::vector<std::string>& words) {
+  WordList list;
+  for (const auto& w : words) list.add(w);
+  return list;
+}
+
+TEST(SortDezez, WordsThatCompareEqualAreTheSameBytes) {
+  // So any sort in this order gives one sequence of words, whichever equal entry goes first.
+  std::vector<std::uint8_t> ranks(cp1252::kRank.begin(), cp1252::kRank.end());
+  std::sort(ranks.begin(), ranks.end());
+  std::vector<std::uint8_t> all(256);
+  std::iota(all.begin(), all.end(), std::uint8_t{0});
+  EXPECT_EQ(ranks, all);
+
+  const auto words = trickyWords(3, 400);
+  const WordList list = rawList(words);
+  const auto& e = list.entries();
+  for (std::size_t a = 0; a < e.size(); ++a)
+    for (std::size_t b = 0; b < e.size(); ++b)
+      ASSERT_EQ(!list.less(e[a], e[b]) && !list.less(e[b], e[a]), words[a] == words[b]) << a << " " << b;
+}
+
+TEST(SortDezez, GivesTheOrderOfThePlainQuicksort) {
+  // The plain quicksort is the sort without its depth guard: the game's order before the guard.
+  std::vector<std::vector<std::string>> lists;
+  for (unsigned seed = 1; seed <= 4; ++seed) lists.push_back(trickyWords(seed, 2000));
+  lists.push_back(test::CraftedWordList(3000));
+  std::vector<std::string> doubled = lists.back();  // the crafted words again, in capitals
+  for (const auto& w : lists.back()) {
+    std::string upper = w;
+    for (auto& c : upper) c = static_cast<char>(c - 'a' + 'A');
+    doubled.push_back(upper);
+  }
+  lists.push_back(doubled);
+  for (const auto& words : lists) {
+    WordList sorted = rawList(words);
+    SortDezez(sorted);
+    WordList plain = rawList(words);
+    mdlArray::SortRange(plain.entries(), INT_MAX,
+                        [&plain](const WordList::Entry& a, const WordList::Entry& b) { return plain.less(a, b); });
+    ASSERT_EQ(sorted.size(), plain.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) ASSERT_EQ(sorted[i], plain[i]) << i;
+  }
+}
+
+TEST(SortDezez, ComparisonsStayNearNLogNOnAQuicksortKiller) {
+  // A counting comparison over the crafted ranks: the plain quicksort needs about n * n / 4.
+  const std::size_t n = 5000;
+  const std::vector<std::int32_t> ranks = test::QuicksortKillerRanks(n);
+  const auto count = [&ranks](int depth) {
+    std::vector<std::int32_t> items = ranks;
+    std::int64_t comparisons = 0;
+    mdlArray::SortRange(items, depth, [&comparisons](std::int32_t a, std::int32_t b) {
+      ++comparisons;
+      return a < b;
+    });
+    EXPECT_TRUE(std::is_sorted(items.begin(), items.end()));
+    return comparisons;
+  };
+  const double nLogN = static_cast<double>(n) * std::log2(static_cast<double>(n));
+  EXPECT_GT(count(INT_MAX), static_cast<std::int64_t>(n * n / 8));
+  EXPECT_LT(count(mdlArray::QuickSortDepthLimit(n)), static_cast<std::int64_t>(6 * nLogN));
 }
 
 }  // namespace
