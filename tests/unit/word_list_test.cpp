@@ -88,29 +88,35 @@ TEST(SortDezez, MatchesAReferenceSortOnLargeLists) {
   }
 }
 
+std::size_t emptySlots(const WordHashTable& table) {
+  std::size_t n = 0;
+  for (std::size_t s = 0; s < table.size(); ++s) n += table.slot(s).empty() ? 1 : 0;
+  return n;
+}
+
 TEST(WordHash, OneWordGivesFourSlots) {
   WordList list = listOf({"zub"});
   WordHashTable table;
   BuildWordHash(list, table);
   ASSERT_EQ(table.size(), 4u);
-  EXPECT_EQ(std::count(table.begin(), table.end(), kEmptySlot), 3);
+  EXPECT_EQ(emptySlots(table), 3u);
   EXPECT_EQ(FindWord(list, table, "zub"), 0);
   EXPECT_EQ(FindWord(list, table, "zubb"), -1);
   EXPECT_EQ(FindWord(list, table, "ZUB"), -1);  // callers lower-case first
 }
 
-TEST(WordHash, DuplicatesTakeSlotsOfTheirOwn) {
+TEST(WordHash, DuplicatesAreEachStoredAndTheFirstIsFound) {
   WordList list = listOf({"ant", "bee", "bee"});
   SortDezez(list);
   WordHashTable table;
   BuildWordHash(list, table);
-  EXPECT_EQ(std::count_if(table.begin(), table.end(), [](std::int32_t s) { return s != kEmptySlot; }), 3);
-  const std::int32_t found = FindWord(list, table, "bee");
-  EXPECT_TRUE(found == 1 || found == 2);
+  const auto home = table.slot(static_cast<std::size_t>(HashString("bee")) % table.size());
+  EXPECT_EQ(std::vector<std::int32_t>(home.begin(), home.end()), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(FindWord(list, table, "bee"), 1);
 }
 
-TEST(WordHash, ProbesWrapFromTheLastSlotAndStopAtAnEmptyOne) {
-  // Two words whose home is the last of eight slots: the second wraps to slot 0.
+TEST(WordHash, WordsSharingAHomeSlotAreAllFound) {
+  // Two words whose home is the last of eight slots.
   std::vector<std::string> homeLast;
   for (char a = 'a'; a <= 'z' && homeLast.size() < 2; ++a)
     for (char b = 'a'; b <= 'z' && homeLast.size() < 2; ++b) {
@@ -121,8 +127,9 @@ TEST(WordHash, ProbesWrapFromTheLastSlotAndStopAtAnEmptyOne) {
   WordList list = listOf(homeLast);
   WordHashTable table;
   BuildWordHash(list, table);
-  EXPECT_EQ(table[7], 0);
-  EXPECT_EQ(table[0], 1);
+  EXPECT_EQ(table.slot(7).size(), 2u);
+  EXPECT_EQ(emptySlots(table), 7u);
+  EXPECT_EQ(FindWord(list, table, homeLast[0]), 0);
   EXPECT_EQ(FindWord(list, table, homeLast[1]), 1);
   EXPECT_EQ(FindWord(list, table, "qqqqqqq"), -1);
 }
@@ -231,6 +238,57 @@ TEST(SortDezez, ComparisonsStayNearNLogNOnAQuicksortKiller) {
   const double nLogN = static_cast<double>(n) * std::log2(static_cast<double>(n));
   EXPECT_GT(count(INT_MAX), static_cast<std::int64_t>(n * n / 8));
   EXPECT_LT(count(mdlArray::QuickSortDepthLimit(n)), static_cast<std::int64_t>(6 * nLogN));
+}
+
+// The lookup the list had before: linear probing in four slots per word, the first index met wins.
+std::int32_t probingFind(const WordList& words, std::string_view word) {
+  const std::size_t size = words.size() * 4;
+  std::vector<std::int32_t> table(size, -1);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    std::size_t slot = static_cast<std::size_t>(HashString(words[i])) % size;
+    while (table[slot] != -1) slot = (slot + 1) % size;
+    table[slot] = static_cast<std::int32_t>(i);
+  }
+  for (std::size_t slot = static_cast<std::size_t>(HashString(word)) % size; table[slot] != -1; slot = (slot + 1) % size)
+    if (words[static_cast<std::size_t>(table[slot])] == word) return table[slot];
+  return -1;
+}
+
+TEST(WordHash, FindsWhatTheProbingTableFound) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    const auto words = trickyWords(seed, 300);
+    WordList list = rawList(words);
+    if (seed % 2) SortDezez(list);  // the game's lists are sorted; the answers hold for any list
+    WordHashTable table;
+    BuildWordHash(list, table);
+    std::vector<std::string> queries = words;
+    for (const auto& w : words) {
+      queries.push_back(cp1252::lower(w));
+      queries.push_back(w + "a");
+      queries.push_back(w.substr(0, w.size() - 1));
+    }
+    for (const auto& q : queries) {
+      if (q.empty()) continue;
+      ASSERT_EQ(FindWord(list, table, q), probingFind(list, q)) << cp1252::toUtf8(q) << " seed " << seed;
+    }
+  }
+}
+
+TEST(WordHash, WordsSharingOneHashValueStandInOneSlotInWordOrder) {
+  const std::size_t n = 3000;
+  const auto words = test::CraftedWordList(n);
+  for (const auto& w : words) ASSERT_EQ(HashString(w), 0);
+  WordList list = rawList(words);
+  SortDezez(list);
+  WordHashTable table;
+  BuildWordHash(list, table);
+  const auto home = table.slot(0);
+  std::vector<std::int32_t> all(n);
+  std::iota(all.begin(), all.end(), 0);
+  EXPECT_EQ(std::vector<std::int32_t>(home.begin(), home.end()), all);
+  for (std::size_t i = 0; i < n; i += 7) ASSERT_EQ(FindWord(list, table, test::OneHashWord(static_cast<std::int32_t>(i))), static_cast<std::int32_t>(i));
+  EXPECT_EQ(FindWord(list, table, test::OneHashWord(static_cast<std::int32_t>(n))), -1);
+  EXPECT_EQ(FindWord(list, table, "aaaa"), -1);
 }
 
 }  // namespace
