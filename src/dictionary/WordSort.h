@@ -1,7 +1,8 @@
 #pragma once
 // Sorting the word list by code point: a median-of-three quicksort that leaves runs of up to
 // five words to one closing insertion sort. A list that keeps defeating the pivot choice (as a
-// crafted one can) has its remaining parts heap-sorted, so no list costs more than n log n.
+// crafted one can) has its remaining parts sorted by the library's introsort, so no list costs
+// more than n log n. Words that compare equal are the same bytes, so either sort gives one order.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -17,20 +18,17 @@ void QuickSortDezez(WordList& words, std::int32_t cutoff, std::int32_t lo, std::
 void InsertionSortDezez(WordList& words, std::int32_t lo, std::int32_t hi);
 void SwapStrings(WordList::Entry& a, WordList::Entry& b);
 
-// Partition levels the quicksort may take over n items before it heap-sorts what is left.
+// Partition levels the quicksort may take over n items before it hands what is left on.
 inline int QuickSortDepthLimit(std::size_t n) { return 2 * static_cast<int>(std::bit_width(n)); }
 
 // The quicksort over any items and strict order (tests and tools count its comparisons).
-// depth is the number of partition levels left; at 0 the part is heap-sorted instead.
+// depth is the number of partition levels left; at 0 std::sort finishes the part.
 template <class T, class Less>
 void QuickSortRange(std::vector<T>& d, std::int32_t cutoff, std::int32_t lo, std::int32_t hi, int depth, Less&& less) {
   // The smaller part recurses and the larger one loops, so the stack stays shallow.
   while (hi - lo > cutoff) {
     if (depth-- == 0) {
-      const auto first = d.begin() + lo;
-      const auto last = d.begin() + hi + 1;
-      std::make_heap(first, last, less);
-      std::sort_heap(first, last, less);
+      std::sort(d.begin() + lo, d.begin() + hi + 1, less);
       return;
     }
     const auto mid = static_cast<std::int32_t>(roundHalfEven((static_cast<double>(lo) + hi) / 2.0));
