@@ -26,18 +26,24 @@ void WordHashTable::build(const WordList& words) {
     return;
   }
   const std::size_t slots = words.size() * 4;
-  starts_.assign(slots + 1, 0);
-  indexes_.assign(words.size(), 0);
-  // A counting sort by home slot: each slot receives its indexes in list order.
-  for (std::size_t i = 0; i < words.size(); ++i) ++starts_[homeSlot(words[i], slots) + 1];
-  for (std::size_t s = 1; s <= slots; ++s) starts_[s] += starts_[s - 1];
+  std::vector<std::uint32_t> homes(words.size());
   for (std::size_t i = 0; i < words.size(); ++i)
-    indexes_[static_cast<std::size_t>(starts_[homeSlot(words[i], slots)]++)] = static_cast<std::int32_t>(i);
+    homes[i] = static_cast<std::uint32_t>(homeSlot(words[i], slots));
+  // A counting sort by home slot: each slot receives its indexes in list order.
+  starts_.assign(slots + 1, 0);
+  for (const std::uint32_t home : homes) ++starts_[home + 1];
+  for (std::size_t s = 1; s <= slots; ++s) starts_[s] += starts_[s - 1];
+  indexes_.assign(words.size(), 0);
+  for (std::size_t i = 0; i < words.size(); ++i)
+    indexes_[static_cast<std::size_t>(starts_[homes[i]]++)] = static_cast<std::int32_t>(i);
   // Every slot's fill mark now stands at the next slot's start: shift them back by one.
   std::copy_backward(starts_.begin(), starts_.end() - 1, starts_.end());
   starts_[0] = 0;
-  // A sorted list leaves every slot in word order already; any other list is put in order here,
-  // equal words keeping their list order, so that a lookup finds the first of them.
+  // A sorted list (as the game's always is) leaves every slot in word order. Any other list has its
+  // slots put in order, equal words keeping their list order, so that a lookup finds the first.
+  const auto& entries = words.entries();
+  if (std::is_sorted(entries.begin(), entries.end(), [&words](const auto& a, const auto& b) { return words.less(a, b); }))
+    return;
   const auto wordOrder = [&words](std::int32_t a, std::int32_t b) {
     return cp1252::compare(words[static_cast<std::size_t>(a)], words[static_cast<std::size_t>(b)]) < 0;
   };
