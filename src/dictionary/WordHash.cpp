@@ -83,11 +83,16 @@ std::int32_t FindWord(const WordList& words, WordHashTable& table, std::string_v
   const std::size_t slots = table.size();
   if (slots == 0 || word.empty()) return -1;  // no words: nothing to find
   const auto candidates = table.slot(homeSlot(word, slots));
+  const auto isWord = [&words, word](std::int32_t index) { return words[static_cast<std::size_t>(index)] == word; };
+  // A slot holds a word or two as a rule: the first equal one met is the first in the list.
+  if (candidates.size() <= 8) {
+    const auto found = std::find_if(candidates.begin(), candidates.end(), isWord);
+    return found == candidates.end() ? -1 : *found;
+  }
   const auto first = std::lower_bound(candidates.begin(), candidates.end(), word, [&words](std::int32_t index, std::string_view w) {
     return cp1252::compare(words[static_cast<std::size_t>(index)], w) < 0;
   });
-  if (first == candidates.end() || words[static_cast<std::size_t>(*first)] != word) return -1;
-  return *first;
+  return first != candidates.end() && isWord(*first) ? *first : -1;
 }
 
 }  // namespace mdlArray

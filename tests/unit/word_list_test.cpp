@@ -241,18 +241,24 @@ TEST(SortDezez, ComparisonsStayNearNLogNOnAQuicksortKiller) {
 }
 
 // The lookup the list had before: linear probing in four slots per word, the first index met wins.
-std::int32_t probingFind(const WordList& words, std::string_view word) {
-  const std::size_t size = words.size() * 4;
-  std::vector<std::int32_t> table(size, -1);
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    std::size_t slot = static_cast<std::size_t>(HashString(words[i])) % size;
-    while (table[slot] != -1) slot = (slot + 1) % size;
-    table[slot] = static_cast<std::int32_t>(i);
+struct ProbingTable {
+  const WordList& words;
+  std::vector<std::int32_t> table;
+
+  explicit ProbingTable(const WordList& list) : words(list), table(list.size() * 4, -1) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      std::size_t slot = home(words[i]);
+      while (table[slot] != -1) slot = (slot + 1) % table.size();
+      table[slot] = static_cast<std::int32_t>(i);
+    }
   }
-  for (std::size_t slot = static_cast<std::size_t>(HashString(word)) % size; table[slot] != -1; slot = (slot + 1) % size)
-    if (words[static_cast<std::size_t>(table[slot])] == word) return table[slot];
-  return -1;
-}
+  std::size_t home(std::string_view word) const { return static_cast<std::size_t>(HashString(word)) % table.size(); }
+  std::int32_t find(std::string_view word) const {
+    for (std::size_t slot = home(word); table[slot] != -1; slot = (slot + 1) % table.size())
+      if (words[static_cast<std::size_t>(table[slot])] == word) return table[slot];
+    return -1;
+  }
+};
 
 TEST(WordHash, FindsWhatTheProbingTableFound) {
   for (unsigned seed = 1; seed <= 6; ++seed) {
@@ -261,6 +267,7 @@ TEST(WordHash, FindsWhatTheProbingTableFound) {
     if (seed % 2) SortDezez(list);  // the game's lists are sorted; the answers hold for any list
     WordHashTable table;
     BuildWordHash(list, table);
+    const ProbingTable probing(list);
     std::vector<std::string> queries = words;
     for (const auto& w : words) {
       queries.push_back(cp1252::lower(w));
@@ -269,7 +276,7 @@ TEST(WordHash, FindsWhatTheProbingTableFound) {
     }
     for (const auto& q : queries) {
       if (q.empty()) continue;
-      ASSERT_EQ(FindWord(list, table, q), probingFind(list, q)) << cp1252::toUtf8(q) << " seed " << seed;
+      ASSERT_EQ(FindWord(list, table, q), probing.find(q)) << cp1252::toUtf8(q) << " seed " << seed;
     }
   }
 }
@@ -289,6 +296,18 @@ TEST(WordHash, WordsSharingOneHashValueStandInOneSlotInWordOrder) {
   for (std::size_t i = 0; i < n; i += 7) ASSERT_EQ(FindWord(list, table, test::OneHashWord(static_cast<std::int32_t>(i))), static_cast<std::int32_t>(i));
   EXPECT_EQ(FindWord(list, table, test::OneHashWord(static_cast<std::int32_t>(n))), -1);
   EXPECT_EQ(FindWord(list, table, "aaaa"), -1);
+
+  // Unsorted, with half its words twice, the slot still gives what probing gave.
+  std::vector<std::string> twice = words;
+  twice.insert(twice.end(), words.begin(), words.begin() + n / 2);
+  WordList unsorted = rawList(twice);
+  WordHashTable unsortedTable;
+  BuildWordHash(unsorted, unsortedTable);
+  const ProbingTable probing(unsorted);
+  for (std::size_t i = 0; i <= n; i += 3) {
+    const std::string w = test::OneHashWord(static_cast<std::int32_t>(i));
+    ASSERT_EQ(FindWord(unsorted, unsortedTable, w), probing.find(w)) << w;
+  }
 }
 
 }  // namespace
