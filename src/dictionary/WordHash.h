@@ -1,7 +1,7 @@
 #pragma once
 // The lookup table of the word list: the list's indexes grouped by home slot (a word's hash modulo
 // four slots per word). A slot keeps its indexes in word order, equal words by index, so a lookup
-// is one binary search however many words share a hash value.
+// costs one binary search at most, however many words share a hash value.
 #include <cstdint>
 #include <span>
 #include <string_view>
