@@ -1,6 +1,8 @@
 // Loading the English dictionary and looking words up, each beside a plain-library baseline;
-// and the start-up load as the game runs it beside the plain load.
+// the start-up load as the game runs it beside the plain load; and lists crafted against the load
+// (a quicksort killer whose words share one hash value) beside plain lists of the same size.
 // The dictionary is build/eng_dict.txt (made by scripts/play.sh), or the file named by ZUB_DICT.
+// Without it the other lists still run, at the English list's size of 246,740 words.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "game/Random.h"
 #include "platform/RandomSource.h"
 #include "platform/qt/QtHost.h"
+#include "support/CraftedWordList.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -34,24 +37,68 @@ bool haveDictionary(benchmark::State& state) {
   return false;
 }
 
-void BM_LoadDezez(benchmark::State& state) {
-  if (!haveDictionary(state)) return;
+enum class List { English, SortedRandom, ShuffledRandom, Crafted };
+
+// The lists beside the English one, written once per run into a temporary folder. Making the
+// crafted list plays the plain quicksort against it once: about 15 s at full size.
+class OtherLists {
+ public:
+  OtherLists() {
+    std::size_t size = 246740;
+    if (zub::fileExists(dictionaryPath())) {
+      zub::WordList english;
+      zub::ReadWordFile(dictionaryPath(), 3, english, [] {});
+      size = english.size();
+    }
+    std::vector<std::string> random = zub::test::RandomWordList(size, 1);
+    folder_.write("shuffled.txt", zub::test::DictionaryText(random));
+    std::sort(random.begin(), random.end());  // a to z only: byte order is code-point order
+    folder_.write("sorted.txt", zub::test::DictionaryText(random));
+    folder_.write("crafted.txt", zub::test::DictionaryText(zub::test::CraftedWordList(size)));
+  }
+  std::filesystem::path path(List list) const {
+    switch (list) {
+      case List::SortedRandom: return folder_ / "sorted.txt";
+      case List::ShuffledRandom: return folder_ / "shuffled.txt";
+      case List::Crafted: return folder_ / "crafted.txt";
+      case List::English: break;
+    }
+    return dictionaryPath();
+  }
+
+ private:
+  zub::test::TempFolder folder_;
+};
+
+std::filesystem::path listPath(List list) {
+  static const OtherLists others;
+  return others.path(list);
+}
+
+bool haveList(benchmark::State& state, List list) { return list != List::English || haveDictionary(state); }
+
+void BM_LoadDezez(benchmark::State& state, List list) {
+  if (!haveList(state, list)) return;
+  const auto path = listPath(list);
   for (auto _ : state) {
     zub::WordList words;
     zub::WordHashTable table;
-    zub::LoadWordFile(dictionaryPath(), 3, words, table);
-    benchmark::DoNotOptimize(table.data());
+    zub::LoadWordFile(path, 3, words, table);
+    benchmark::DoNotOptimize(table.size());
     state.counters["words"] = static_cast<double>(words.size());
   }
 }
-BENCHMARK(BM_LoadDezez)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadDezez, english, List::English)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadDezez, sorted_random, List::SortedRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadDezez, shuffled_random, List::ShuffledRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadDezez, crafted, List::Crafted)->Unit(benchmark::kMillisecond);
 
 // The start-up load as the game runs it: the desktop host's clocks and event passes, the title
 // frames drawn into the start-up window's model. No window is shown (no view is registered).
-void BM_StartupLoadDezez(benchmark::State& state) {
-  if (!haveDictionary(state)) return;
-  const zub::test::TempFolder folder;  // a program folder whose eng_dict.txt is the dictionary
-  std::filesystem::create_symlink(std::filesystem::absolute(dictionaryPath()), folder / "eng_dict.txt");
+void BM_StartupLoadDezez(benchmark::State& state, List list) {
+  if (!haveList(state, list)) return;
+  const zub::test::TempFolder folder;  // a program folder whose eng_dict.txt is the list
+  std::filesystem::create_symlink(std::filesystem::absolute(listPath(list)), folder / "eng_dict.txt");
   zub::QtHost host;
   zub::ClockSeededRandom source;
   zub::Randomizer random{source};
@@ -63,12 +110,14 @@ void BM_StartupLoadDezez(benchmark::State& state) {
     brel->frmSplash.changed = [&frames] { ++frames; };
     state.ResumeTiming();
     brel->LoadDezez(true);
-    benchmark::DoNotOptimize(brel->WordHash.data());
+    benchmark::DoNotOptimize(brel->WordHash.size());
   }
   state.counters["words"] = static_cast<double>(brel ? brel->Dezez.size() : 0);
   state.counters["splash updates"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StartupLoadDezez)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupLoadDezez, english, List::English)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupLoadDezez, sorted_random, List::SortedRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupLoadDezez, crafted, List::Crafted)->Unit(benchmark::kMillisecond);
 
 // The obvious way: one std::string per word, std::sort, std::unordered_set.
 struct Baseline {
@@ -121,15 +170,15 @@ struct Loaded {
   zub::WordList words;
   zub::WordHashTable table;
   std::vector<std::string> queries;
-  Loaded() {
-    zub::LoadWordFile(dictionaryPath(), 3, words, table);
+  explicit Loaded(const std::filesystem::path& path) {
+    zub::LoadWordFile(path, 3, words, table);
     queries = ::queries(words);
   }
 };
 
-void BM_FindWord(benchmark::State& state) {
-  if (!haveDictionary(state)) return;
-  Loaded loaded;
+void BM_FindWord(benchmark::State& state, List list) {
+  if (!haveList(state, list)) return;
+  Loaded loaded(listPath(list));
   auto& [words, table, q] = loaded;
   std::int64_t found = 0;
   for (auto _ : state)
@@ -137,11 +186,13 @@ void BM_FindWord(benchmark::State& state) {
   benchmark::DoNotOptimize(found);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(q.size()));
 }
-BENCHMARK(BM_FindWord);
+BENCHMARK_CAPTURE(BM_FindWord, english, List::English);
+BENCHMARK_CAPTURE(BM_FindWord, sorted_random, List::SortedRandom);
+BENCHMARK_CAPTURE(BM_FindWord, crafted, List::Crafted);
 
 void BM_BaselineFind(benchmark::State& state) {
   if (!haveDictionary(state)) return;
-  const auto q = Loaded().queries;
+  const auto q = Loaded(dictionaryPath()).queries;
   const Baseline b = loadBaseline(dictionaryPath());
   std::int64_t found = 0;
   for (auto _ : state)

@@ -1,8 +1,60 @@
 #include "dictionary/WordHash.h"
 
-#include <cstring>
+#include <algorithm>
 
-namespace zub::mdlArray {
+#include "platform/Cp1252.h"
+
+namespace zub {
+namespace {
+
+std::size_t homeSlot(std::string_view word, std::size_t slots) {
+  return static_cast<std::size_t>(mdlArray::HashString(word)) % slots;
+}
+
+}  // namespace
+
+void WordHashTable::clear() {
+  starts_.clear();
+  starts_.shrink_to_fit();
+  indexes_.clear();
+  indexes_.shrink_to_fit();
+}
+
+void WordHashTable::build(const WordList& words) {
+  if (words.empty()) {  // no slots: as if none were built
+    clear();
+    return;
+  }
+  const std::size_t slots = words.size() * 4;
+  std::vector<std::uint32_t> homes(words.size());
+  for (std::size_t i = 0; i < words.size(); ++i)
+    homes[i] = static_cast<std::uint32_t>(homeSlot(words[i], slots));
+  // A counting sort by home slot: each slot receives its indexes in list order.
+  starts_.assign(slots + 1, 0);
+  for (const std::uint32_t home : homes) ++starts_[home + 1];
+  for (std::size_t s = 1; s <= slots; ++s) starts_[s] += starts_[s - 1];
+  indexes_.assign(words.size(), 0);
+  for (std::size_t i = 0; i < words.size(); ++i)
+    indexes_[static_cast<std::size_t>(starts_[homes[i]]++)] = static_cast<std::int32_t>(i);
+  // Every slot's fill mark now stands at the next slot's start: shift them back by one.
+  std::copy_backward(starts_.begin(), starts_.end() - 1, starts_.end());
+  starts_[0] = 0;
+  // A sorted list (as the game's always is) leaves every slot in word order. Any other list has its
+  // slots put in order, equal words keeping their list order, so that a lookup finds the first.
+  const auto& entries = words.entries();
+  if (std::is_sorted(entries.begin(), entries.end(), [&words](const auto& a, const auto& b) { return words.less(a, b); }))
+    return;
+  const auto wordOrder = [&words](std::int32_t a, std::int32_t b) {
+    return cp1252::compare(words[static_cast<std::size_t>(a)], words[static_cast<std::size_t>(b)]) < 0;
+  };
+  for (std::size_t s = 0; s < slots; ++s) {
+    const auto first = indexes_.begin() + starts_[s];
+    const auto last = indexes_.begin() + starts_[s + 1];
+    if (!std::is_sorted(first, last, wordOrder)) std::stable_sort(first, last, wordOrder);
+  }
+}
+
+namespace mdlArray {
 
 std::int32_t HashString(std::string_view s) {
   if (s.empty()) return -1;
@@ -24,31 +76,24 @@ std::int32_t HashString(std::string_view s) {
   return static_cast<std::int32_t>(h & 0x7FFFFFFFu);
 }
 
-void BuildWordHash(const WordList& words, WordHashTable& table) {
-  const std::size_t size = words.size() * 4;
-  table.assign(size, kEmptySlot);
-  if (size == 0) return;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    std::size_t slot = static_cast<std::size_t>(HashString(words[i])) % size;
-    while (table[slot] != kEmptySlot) slot = slot + 1 == size ? 0 : slot + 1;
-    table[slot] = static_cast<std::int32_t>(i);
-  }
-}
+void BuildWordHash(const WordList& words, WordHashTable& table) { table.build(words); }
 
 std::int32_t FindWord(const WordList& words, WordHashTable& table, std::string_view word) {
   if (table.empty()) BuildWordHash(words, table);
-  const std::size_t size = table.size();
-  if (size == 0 || word.empty()) return -1;  // no words: nothing to find
-  std::size_t slot = static_cast<std::size_t>(HashString(word)) % size;
-  const auto& entries = words.entries();
-  for (std::size_t probes = 0; probes < size; ++probes) {
-    const std::int32_t index = table[slot];
-    if (index == kEmptySlot) return -1;
-    const auto& e = entries[static_cast<std::size_t>(index)];
-    if (e.length == word.size() && std::memcmp(words.view(e).data(), word.data(), word.size()) == 0) return index;
-    slot = slot + 1 == size ? 0 : slot + 1;
+  const std::size_t slots = table.size();
+  if (slots == 0 || word.empty()) return -1;  // no words: nothing to find
+  const auto candidates = table.slot(homeSlot(word, slots));
+  const auto isWord = [&words, word](std::int32_t index) { return words[static_cast<std::size_t>(index)] == word; };
+  // A slot holds a word or two as a rule: the first equal one met is the first in the list.
+  if (candidates.size() <= 8) {
+    const auto found = std::find_if(candidates.begin(), candidates.end(), isWord);
+    return found == candidates.end() ? -1 : *found;
   }
-  return -1;
+  const auto first = std::lower_bound(candidates.begin(), candidates.end(), word, [&words](std::int32_t index, std::string_view w) {
+    return cp1252::compare(words[static_cast<std::size_t>(index)], w) < 0;
+  });
+  return first != candidates.end() && isWord(*first) ? *first : -1;
 }
 
-}  // namespace zub::mdlArray
+}  // namespace mdlArray
+}  // namespace zub

@@ -5,6 +5,7 @@
 
 #include "dictionary/DictionaryReader.h"
 #include "dictionary/Languages.h"
+#include "support/CraftedWordList.h"
 #include "support/TempFolder.h"
 
 namespace zub {
@@ -79,6 +80,29 @@ TEST(Languages, TableOfCaptionsFilesAndShortestWords) {
     EXPECT_EQ(languageOf(r.lang).minWordLen, r.minLen) << r.lang;
   }
   EXPECT_EQ(DictFileName(10), "eng_dict.txt");
+}
+
+TEST(DictionaryReader, LoadsAListCraftedAgainstTheSortAndTheHash) {
+  // Every word of a quicksort killer whose words share one hash value, twice: once in capitals.
+  const std::size_t n = 2000;
+  std::vector<std::string> words = test::CraftedWordList(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::string upper = words[i];
+    for (auto& c : upper) c = static_cast<char>(c - 'a' + 'A');
+    words.push_back(upper);
+  }
+  test::TempFolder folder;
+  folder.write("crafted.txt", test::DictionaryText(words));
+  WordList list;
+  WordHashTable table;
+  ASSERT_EQ(LoadWordFile(folder / "crafted.txt", 3, list, table), WordFileStatus::Loaded);
+  ASSERT_EQ(list.size(), 2 * n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string word = test::OneHashWord(static_cast<std::int32_t>(i));
+    ASSERT_EQ(list[2 * i], word);
+    ASSERT_EQ(list[2 * i + 1], word);
+    ASSERT_EQ(mdlArray::FindWord(list, table, word), static_cast<std::int32_t>(2 * i));  // the first of the two
+  }
 }
 
 }  // namespace
