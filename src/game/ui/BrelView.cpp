@@ -192,7 +192,8 @@ void BrelView::sync() {
   setWindowTitle(fromCp1252(model_.Caption));
   for (const BoundAction& b : actions_) {
     b.action->setText(fromCp1252(b.item->Caption));
-    b.action->setCheckable(b.item->Checked || b.action->isCheckable());
+    // Only the checked item is checkable: an item the mark has left shows no empty box.
+    b.action->setCheckable(b.item->Checked);
     b.action->setChecked(b.item->Checked);
     b.action->setEnabled(b.item->Enabled);
     b.action->setVisible(b.item->Visible);
