@@ -30,6 +30,8 @@ struct Tile {
     BackStyle = Caption.empty() ? 0 : 1;
   }
 
+  bool operator==(const Tile&) const = default;
+
   bool isGap() const { return Caption.empty() && Tag != "0"; }
   bool isFiller() const { return Tag == "0"; }
   // The letter's points, from its Tag.

@@ -14,6 +14,8 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 // The title a message box shows when it is given none of its own.
 inline constexpr const char* kAppTitle = "Zub!words";
 
+// Every call below that hands control to the desktop (an event pass, a pause, a message box, a
+// window) first lets each window on screen catch up with its model, as it stands mid-handler.
 class Host {
  public:
   virtual ~Host() = default;

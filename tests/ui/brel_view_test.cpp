@@ -83,6 +83,28 @@ class BrelViewTest : public QObject {
     QVERIFY(!f.view.action(f.brel.mnuLBoard)->isChecked());
   }
 
+  // After the mark has moved twice, the items it left are drawn like the items it never held:
+  // a check box (a checkable action) only on the checked item.
+  void uncheckedItemsOfAMenuLookAlike() {
+    Fixture f;
+    f.brel.Form_Load();
+    const std::vector<std::vector<MenuItem*>> menus = {
+        {&f.brel.mnuEasy, &f.brel.mnuMedium, &f.brel.mnuHard, &f.brel.mnuKillMe},
+        {&f.brel.mnuSBoard, &f.brel.mnuMBoard, &f.brel.mnuLBoard, &f.brel.mnuDirodBoy}};
+    for (MenuItem* item : {&f.brel.mnuMedium, &f.brel.mnuHard, &f.brel.mnuMBoard, &f.brel.mnuSBoard})
+      f.view.action(*item)->trigger();
+    for (const auto& menu : menus) {
+      int checked = 0;
+      for (MenuItem* item : menu) {
+        const QAction* a = f.view.action(*item);
+        QCOMPARE(a->isChecked(), item->Checked);
+        QCOMPARE(a->isCheckable(), item->Checked);
+        checked += item->Checked;
+      }
+      QCOMPARE(checked, 1);
+    }
+  }
+
   void closeBoxWritesTheSettingsAndEnds() {
     Fixture f;
     f.brel.Form_Load();

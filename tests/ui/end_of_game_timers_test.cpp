@@ -1,9 +1,11 @@
-// The game's timers on the real window and host: once the end of a game has switched them off,
-// they stay silent while its message and high-score windows run their own event loops.
+// The end of a game on the real window and host: once it has switched the timers off, they stay
+// silent while its message and high-score windows run their own event loops, and behind those
+// windows the main window shows the game as it ended.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "app/GameApp.h"
 #include "platform/qt/Fonts.h"
@@ -20,12 +22,14 @@ namespace {
 constexpr int kHeldMs = 2500;
 
 // Answers the windows the end of a game opens, as a player would: the first one is held open for
-// a while, every later one is closed at once. Counts them by kind.
+// a while, every later one is closed at once. Counts them by kind, and calls `seen` as each
+// one appears.
 class EndOfGameWindows : public QObject {
  public:
-  EndOfGameWindows() { qApp->installEventFilter(this); }
+  explicit EndOfGameWindows(int heldMs = kHeldMs) : heldMs_(heldMs) { qApp->installEventFilter(this); }
   ~EndOfGameWindows() override { qApp->removeEventFilter(this); }
   int names = 0, lists = 0, messages = 0;
+  std::function<void()> seen;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
@@ -42,12 +46,14 @@ class EndOfGameWindows : public QObject {
       ++messages;
       ok = box->button(QMessageBox::Ok);
     }
-    if (ok) QTimer::singleShot(held_ ? 0 : kHeldMs, ok, [ok] { ok->click(); });
+    if (ok && seen) seen();
+    if (ok) QTimer::singleShot(held_ ? 0 : heldMs_, ok, [ok] { ok->click(); });
     held_ = held_ || ok;
     return false;
   }
 
  private:
+  int heldMs_;
   bool held_ = false;
 };
 
@@ -104,6 +110,36 @@ class EndOfGameTimersTest : public QObject {
     QCOMPARE(g.view().label(brel.timeplace)->text(), QString("0:20"));
     QCOMPARE(g.view().label(brel.bonuswin)->text(), QString::number(timeBonus));
     QCOMPARE(brel.game.Score, std::int16_t(50 + timeBonus));
+  }
+
+  // Give Up at 0:22 in a timed game with a top-ten score: while the name window and then the list
+  // are up, the main window behind them already shows the final score and the bonus.
+  void theMainWindowShowsTheEndedGameBehindItsWindows() {
+    Game g;
+    QVERIFY(g.started);
+    Brel& brel = g.brel();
+    brel.mnuNewgame_Click();
+    brel.game.TileCount = static_cast<std::int16_t>(brel.BoardRows * brel.BoardCols - 20);
+    brel.game.Score = 230;
+    brel.game.Clock = 22;
+    const int timeBonus = (brel.game.Difficulty + 6) * 10 - 22;  // (Difficulty / 2 + 3) × 20 removed − 22 s
+    QVERIFY(!g.view().label(brel.bonuswin)->isVisible());
+
+    EndOfGameWindows windows(0);
+    QStringList scores, bonuses;
+    windows.seen = [&] {
+      scores << g.view().label(brel.scoreboard)->text();
+      const QLabel* bonus = g.view().label(brel.bonuswin);
+      bonuses << (bonus->isVisible() ? bonus->text() : QString("hidden"));
+    };
+    g.pressEndscore();
+
+    QCOMPARE(windows.names, 1);
+    QCOMPARE(windows.lists, 1);
+    const QString final = QString::number(230 + timeBonus);
+    QCOMPARE(scores, (QStringList{final, final}));
+    QCOMPARE(bonuses, (QStringList{QString::number(timeBonus), QString::number(timeBonus)}));
+    QCOMPARE(g.entriesOf(":" + final.toStdString() + ";", "tscores.zub"), 1);
   }
 
   void attackEndsOnceAndDropsNothing_data() {

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "game/Waits.h"
+#include "platform/qt/FormView.h"
 #include "platform/qt/QtHost.h"
 
 using namespace zub;
@@ -51,6 +52,55 @@ class QtHostTest : public QObject {
     QCOMPARE(seenText, QString("<b>not bold</b>"));
     QCOMPARE(seenTitle, QString("Zub!words"));
     QCOMPARE(format, Qt::PlainText);
+  }
+
+  void everyRoadOutOfAHandlerShowsTheModelsFirst_data() {
+    QTest::addColumn<QString>("road");
+    for (const char* road : {"doEvents", "doEventsNoInput", "doEventsIdle", "pause", "messageBox", "showModal",
+                             "showModeless"})
+      QTest::newRow(road) << QString(road);
+  }
+
+  // A handler changed a window's model without a redraw: whatever hands control to the desktop
+  // (an event pass, a wait, a message box, another window) first brings the window on screen up
+  // to date, as the view of that moment is what stays behind a dialog or during a wait.
+  void everyRoadOutOfAHandlerShowsTheModelsFirst() {
+    QFETCH(QString, road);
+    QtHost host;
+    host.registerView<Form>([](Form& f) { return new FormView(f); });
+    Form shown, other;
+    shown.Caption = "before";
+    host.showModeless(shown);
+    FormView* view = host.viewOf(shown);
+    QVERIFY(view && view->isVisible());
+    QCOMPARE(view->windowTitle(), QString("before"));
+
+    shown.Caption = "after";
+    QString behind;  // the title on screen while a dialog is up
+    const auto seeBehind = [&] { behind = view->windowTitle(); };
+    if (road == "doEvents") host.doEvents();
+    if (road == "doEventsNoInput") host.doEventsNoInput();
+    if (road == "doEventsIdle") host.doEventsIdle(0.001);
+    if (road == "pause") host.pause(0.001);
+    if (road == "showModeless") host.showModeless(other);
+    if (road == "messageBox") {
+      QTimer::singleShot(0, [&] {
+        seeBehind();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+      });
+      host.messageBox("up", MsgButtons::Ok, MsgIcon::None, kAppTitle);
+    }
+    if (road == "showModal") {
+      QTimer::singleShot(0, [&] {
+        seeBehind();
+        other.Unload();
+      });
+      host.showModal(other);
+    }
+    if (behind.isEmpty()) seeBehind();
+    QCOMPARE(behind, QString("after"));
+    other.Unload();
+    shown.Unload();
   }
 
   void timeOfDayIsWithinADay() {

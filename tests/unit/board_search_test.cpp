@@ -65,6 +65,15 @@ TEST_F(Search, ATypedLetterMayStartAnyChainThroughTheClickedOnes) {
   EXPECT_EQ(columns(), std::vector<std::string>{"c"});  // the other c closed up to the left
 }
 
+TEST_F(Search, AClickedLetterTakesItsOwnTileNotAnEarlierNeighbour) {
+  // c at 0 with an a above it (1), tried before the clicked a beside it (13); both lead on to t at 14.
+  board({"ca", "at"});
+  for (std::int16_t t : {0, 13, 14}) brel.Col_Click(t);
+  enter();
+  EXPECT_EQ(taken, (std::vector<int>{14, 13, 0}));
+  EXPECT_EQ(columns(), std::vector<std::string>{"a"});
+}
+
 TEST_F(Search, AClickedFirstTileMustStillShowTheFirstLetter) {
   board({"cat", "", "cat"});
   for (std::int16_t t : {26, 27, 28}) brel.Col_Click(t);

@@ -192,7 +192,8 @@ void BrelView::sync() {
   setWindowTitle(fromCp1252(model_.Caption));
   for (const BoundAction& b : actions_) {
     b.action->setText(fromCp1252(b.item->Caption));
-    b.action->setCheckable(b.item->Checked || b.action->isCheckable());
+    // Only the checked item is checkable: an item the mark has left shows no empty box.
+    b.action->setCheckable(b.item->Checked);
     b.action->setChecked(b.item->Checked);
     b.action->setEnabled(b.item->Enabled);
     b.action->setVisible(b.item->Visible);
@@ -200,7 +201,14 @@ void BrelView::sync() {
   // The menu bar lies inside the outer size; the desktop's frame is drawn around it.
   const QSize outer(twipsToPixels(model_.Width), twipsToPixels(model_.Height));
   if (size() != outer) setFixedSize(outer);
-  for (std::size_t i = 0; i < tiles_.size(); ++i) applyTile(*tiles_[i], model_.Col[i]);
+  // A tile is put on its label only when it changed since: the windows redraw before every event
+  // pass of a wait, and 130 tiles cost more than the rest of the window together.
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    if (tilesShown_ && shownTiles_[i] == model_.Col[i]) continue;
+    applyTile(*tiles_[i], model_.Col[i]);
+    shownTiles_[i] = model_.Col[i];
+  }
+  tilesShown_ = true;
   for (const BoundLabel& b : labels_) applyLabel(*b.view, *b.model);
   for (const BoundButton& b : buttons_) applyButton(*b.view, *b.model);
   applyTextBox(*entry_, model_.txtInputWord);
@@ -208,7 +216,13 @@ void BrelView::sync() {
     model_.focusEntryBox = false;
     entry_->setFocus();
   }
-  canvas_->update();
+  // The picture is painted again only when it changes: every event pass of a wait redraws the
+  // window from its model, and a full repaint each time would keep the processor busy.
+  const Backdrop backdrop{model_.game.BackIndex, model_.Width, model_.Height};
+  if (backdrop != painted_) {
+    painted_ = backdrop;
+    canvas_->update();
+  }
   if (model_.Visible != isVisible()) setVisible(model_.Visible && !model_.Unloaded);
   if (model_.Minimized) {
     model_.Minimized = false;

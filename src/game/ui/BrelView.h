@@ -11,6 +11,7 @@
 
 #include "game/Brel.h"
 #include "game/ui/Backgrounds.h"
+#include "platform/qt/ModelView.h"
 
 namespace zub {
 
@@ -18,11 +19,11 @@ class BoardCanvas;
 
 // Draws the main window's model (menus, background, tiles, side panel) and forwards its
 // commands, clicks and close box to the model's handlers.
-class BrelView : public QMainWindow {
+class BrelView : public QMainWindow, public ModelView {
  public:
   explicit BrelView(Brel& model, QWidget* parent = nullptr);
   ~BrelView() override;
-  void sync();
+  void sync() override;
 
   // For tests: the action of a menu item, a tile, the panel widgets.
   QAction* action(const MenuItem& item) const;
@@ -60,12 +61,20 @@ class BrelView : public QMainWindow {
   Backgrounds backgrounds_;
   BoardCanvas* canvas_;
   std::array<QLabel*, 130> tiles_{};
+  std::array<Tile, 130> shownTiles_{};  // what the tile labels show
+  bool tilesShown_ = false;
   QLineEdit* entry_ = nullptr;
   std::vector<BoundAction> actions_;
   std::vector<BoundLabel> labels_;
   std::vector<BoundButton> buttons_;
   QTimer timer1_;
   QTimer timerAb_;
+  // What the canvas painted last: the picture and the window's outer size it is stretched to.
+  struct Backdrop {
+    int picture = -1, width = 0, height = 0;
+    bool operator==(const Backdrop&) const = default;
+  };
+  Backdrop painted_;
 };
 
 // The client area: the background picture, stretched to the window's outer size.

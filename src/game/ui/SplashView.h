@@ -5,14 +5,15 @@
 #include <array>
 
 #include "game/FrmSplash.h"
+#include "platform/qt/ModelView.h"
 
 namespace zub {
 
 // Draws the start-up window's model: background, flying title letters, loading and version text.
-class SplashView : public QWidget {
+class SplashView : public QWidget, public ModelView {
  public:
   explicit SplashView(FrmSplash& model, QWidget* parent = nullptr);
-  void sync();
+  void sync() override;
 
   QLabel* letter(int i) const { return letters_[static_cast<std::size_t>(i)]; }
   QLabel* loadingLabel() const { return loading_; }

@@ -41,7 +41,9 @@ void applyControl(QWidget& view, const Label& model) {
 
 void applyLabel(QLabel& view, const Label& model) {
   applyCaption(view, model.Caption);
-  view.setFrameShape(model.BorderStyle == 1 ? QFrame::Box : QFrame::NoFrame);
+  // Setting a frame repaints the label even when it stays the same.
+  const QFrame::Shape frame = model.BorderStyle == 1 ? QFrame::Box : QFrame::NoFrame;
+  if (view.frameShape() != frame) view.setFrameShape(frame);
   applyColours(view, model.ForeColor, model.BackColor, model.BackStyle);
   applyControl(view, model);
 }

@@ -3,16 +3,17 @@
 #include <QDialog>
 
 #include "platform/Form.h"
+#include "platform/qt/ModelView.h"
 
 namespace zub {
 
-class FormView : public QDialog {
+class FormView : public QDialog, public ModelView {
  public:
   FormView(Form& form, QWidget* parent = nullptr);
   ~FormView() override;
 
   // Redraws the whole window from the model; the base puts the caption, place and visibility.
-  virtual void sync();
+  void sync() override;
   Form& form() { return form_; }
 
  protected:

@@ -4,22 +4,43 @@
 #include <QEventLoop>
 #include <QPointer>
 
-#include "platform/qt/FormView.h"
-#include "platform/qt/TextCodec.h"
 #include <QMessageBox>
 #include <QThread>
 #include <QTime>
 #include <QWidget>
 
+#include "platform/qt/FormView.h"
+#include "platform/qt/ModelView.h"
+#include "platform/qt/TextCodec.h"
+
 namespace zub {
 
 QtHost::QtHost(std::filesystem::path programFolder) : sounds_(std::move(programFolder)) { clock_.start(); }
 
-void QtHost::doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+// The models change in the middle of a handler and their views redraw only when it returns; on
+// the desktop the game was written for, a window repaints while another is up or the game waits.
+// So whenever control leaves the handler, every window shown first catches up with its model.
+void QtHost::showModels() {
+  if (ended_) return;
+  QList<QPointer<QWidget>> shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && dynamic_cast<ModelView*>(w)) shown.append(w);
+  for (const QPointer<QWidget>& w : shown)
+    if (w && w->isVisible()) dynamic_cast<ModelView*>(w.data())->sync();
+}
 
-void QtHost::doEventsNoInput() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void QtHost::doEvents() {
+  showModels();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtHost::doEventsNoInput() {
+  showModels();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void QtHost::doEventsIdle(double maxSeconds) {
+  showModels();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // A short nap instead of a hot spin; the windows still answer within a millisecond.
   if (maxSeconds > 0.0015) QThread::usleep(1000);
@@ -30,6 +51,7 @@ double QtHost::monotonicSeconds() { return static_cast<double>(clock_.nsecsElaps
 double QtHost::timeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
 MsgResult QtHost::messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+  showModels();
   QMessageBox box;
   box.setTextFormat(Qt::PlainText);
   box.setText(fromCp1252(text));
@@ -58,6 +80,7 @@ MsgResult QtHost::messageBox(const std::string& text, MsgButtons buttons, MsgIco
 }
 
 void QtHost::pause(double seconds) {
+  showModels();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible()) w->repaint();
   QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
@@ -71,6 +94,7 @@ FormView* QtHost::makeView(Form& form) {
 }
 
 void QtHost::showModal(Form& form) {
+  showModels();
   form.Loaded = true;
   form.Visible = true;
   FormView* view = makeView(form);
@@ -93,6 +117,7 @@ void QtHost::showModal(Form& form) {
 }
 
 void QtHost::showModeless(Form& form) {
+  showModels();
   form.Loaded = true;
   form.Visible = true;
   FormView* view = viewOf(form);

@@ -42,6 +42,8 @@ class QtHost : public Host {
 
  private:
   FormView* makeView(Form& form);
+  // Every window on screen redraws its model as it stands now.
+  void showModels();
 
   QElapsedTimer clock_;
   bool ended_ = false;
