@@ -6,7 +6,6 @@
 #include <QSignalBlocker>
 
 #include "platform/Twips.h"
-#include "platform/qt/Fonts.h"
 #include "platform/qt/ControlSync.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/TextCodec.h"
@@ -14,7 +13,6 @@
 namespace zub {
 
 OptionsView::OptionsView(FrmOptions& model, QWidget* parent) : FormView(model, parent), model_(model) {
-  setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
   setFixedSize(twipsToPixels(FrmOptions::kClientWidth), twipsToPixels(FrmOptions::kClientHeight));
 
   QGroupBox* language = makeFrame(model_.Frame1);

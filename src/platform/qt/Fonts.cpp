@@ -15,6 +15,8 @@ void installFontSubstitutes() {
                              L{QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), QStringLiteral("DejaVu Sans")});
 }
 
+QFont dialogFont() { return gameFont(QStringLiteral("MS Sans Serif"), 8.25); }
+
 QFont gameFont(const QString& family, double pointSize, bool bold, int weight) {
   QFont font(family);
   font.setPointSizeF(pointSize);

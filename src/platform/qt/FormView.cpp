@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 
 #include "platform/Twips.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/TextCodec.h"
 
 namespace zub {
 
 FormView::FormView(Form& form, QWidget* parent) : QDialog(parent), form_(form) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setFont(dialogFont());
 }
 
 FormView::~FormView() = default;
