@@ -13,11 +13,16 @@
 
 namespace zub {
 
-GameApp::GameApp(std::filesystem::path folder)
+UpdateSource gameUpdateSource(const std::filesystem::path& folder) {
+  return {updateBaseUrl(), [folder] { return makeGameUpdater(folder); }};
+}
+
+GameApp::GameApp(std::filesystem::path folder, UpdateSource updates)
     : host_(folder),
+      inet_(std::move(updates.baseUrl)),
       brel_(host_, random_, folder),
-      frmUpdate_(host_, inet_, folder, PROJECT_VERSION_MAJOR, PROJECT_VERSION_MINOR,
-                 [folder] { return makeGameUpdater(folder); }, [this] { brel_.Form_Unload(); }),
+      frmUpdate_(host_, inet_, folder, PROJECT_VERSION_MAJOR, PROJECT_VERSION_MINOR, std::move(updates.makeUpdater),
+                 [this] { brel_.Form_Unload(); }),
       frmAbout_(host_, links_, frmUpdate_, qtScreenTwips, homePageUrl()),
       frmHelp_(host_, qtScreenTwips) {
   host_.registerView<FrmPlayerNames>([](FrmPlayerNames& m) { return new PlayerNamesView(m); });
@@ -53,7 +58,8 @@ void GameApp::openSettings() {
   callbacks.LoadDezez = [this] { return brel_.LoadDezez(false); };
   callbacks.DownloadFile = [this](const std::string& url, const std::filesystem::path& folder,
                                   std::int64_t maxBytes) { return downloadLanguage(url, folder, maxBytes); };
-  mnuOpPage_Click(OptionsContext{host_, brel_.settings, brel_.game, brel_.folder(), updateBaseUrl(), callbacks, shell_});
+  mnuOpPage_Click(
+      OptionsContext{host_, brel_.settings, brel_.game, brel_.folder(), inet_.baseUrl(), callbacks, shell_});
 }
 
 bool GameApp::start() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "game/Brel.h"
 #include "game/Random.h"
@@ -19,9 +20,20 @@
 
 namespace zub {
 
+// Where the game fetches its version file, new program and dictionaries, and who puts a new
+// program in place.
+struct UpdateSource {
+  std::string baseUrl;  // scheme and host of the update server, without a final "/"
+  FrmUpdate::UpdaterFactory makeUpdater;
+};
+
+// The game's own: the server fixed at build time and zubupdate beside the program.
+UpdateSource gameUpdateSource(const std::filesystem::path& folder);
+
 class GameApp {
  public:
-  explicit GameApp(std::filesystem::path folder);
+  explicit GameApp(std::filesystem::path folder) : GameApp(folder, gameUpdateSource(folder)) {}
+  GameApp(std::filesystem::path folder, UpdateSource updates);
   // Runs the start-up; false when the program already ended (no dictionary).
   bool start();
 
@@ -29,6 +41,7 @@ class GameApp {
   BrelView& brelView() { return *brelView_; }
   SplashView* splashView() { return splashView_.get(); }
   QtHost& host() { return host_; }
+  FrmUpdate& frmUpdate() { return frmUpdate_; }
 
  private:
   void openSettings();

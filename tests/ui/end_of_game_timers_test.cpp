@@ -1,6 +1,7 @@
-// The end of a game on the real window and host: once it has switched the timers off, they stay
-// silent while its message and high-score windows run their own event loops, and behind those
-// windows the main window shows the game as it ended.
+// The game's timers and the end of a game on the real window and host: switched on by a new
+// game, the timers tick; once the end of a game has switched them off, they stay silent while its
+// message and high-score windows run their own event loops, and behind those windows the main
+// window shows the game as it ended.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -87,6 +88,40 @@ class EndOfGameTimersTest : public QObject {
 
  private slots:
   void initTestCase() { installFontSubstitutes(); }
+
+  // A timed game's clock runs on screen: a little over a second after the start it is past 0:00.
+  void timedClockRuns() {
+    Game g;
+    QVERIFY(g.started);
+    Brel& brel = g.brel();
+    brel.mnuNewgame_Click();
+    QCOMPARE(g.view().label(brel.timeplace)->text(), QString("0:00"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(g.view().label(brel.timeplace)->text() != "0:00", 5000);
+    QVERIFY(brel.game.Clock > 0);
+  }
+
+  // An Attack game drops its letters: with the next tick deciding a drop, a letter comes within
+  // half a second and the board holds one tile more.
+  void attackDropsALetter() {
+    Game g;
+    QVERIFY(g.started);
+    Brel& brel = g.brel();
+    brel.mnuDirodBoy_Click();
+    brel.mnuNewgame_Click();
+    brel.DropCount = static_cast<std::int16_t>(brel.DropTicks - 1);
+    const std::int16_t tiles = brel.game.TileCount;
+    const auto lettersShown = [&g] {
+      int n = 0;
+      for (int i = 0; i < 130; ++i) n += !g.view().tile(i)->text().isEmpty() && g.view().tile(i)->isVisible();
+      return n;
+    };
+    const int shown = lettersShown();
+
+    QTRY_VERIFY_WITH_TIMEOUT(brel.game.TileCount > tiles, 5000);
+    QCOMPARE(brel.game.TileCount, std::int16_t(tiles + 1));
+    QCOMPARE(lettersShown(), shown + 1);
+  }
 
   // Give Up in a timed game with a new top-ten score: the clock on screen stays on the second
   // the time bonus was counted from, however long the name window stays open.
