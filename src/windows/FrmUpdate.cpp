@@ -5,9 +5,9 @@
 #include "platform/Cp1252.h"
 #include "platform/FieldReader.h"
 #include "platform/FileIO.h"
+#include "platform/ProgramFormat.h"
 #include "windows/DownloadFile.h"
 #include "windows/UnloadForm.h"
-#include "windows/updater/ProgramFormat.h"
 
 namespace zub {
 namespace {
@@ -167,7 +167,7 @@ void FrmUpdate::getnew_Click() {
 // An error page or another machine's program, handed to the updater, would leave a game that no
 // longer starts: such a file is dropped and the download counts as failed.
 bool FrmUpdate::keepIfProgram() {
-  if (updater::isProgramForThisMachine(folder_ / kProgramFile)) return true;
+  if (isProgramForThisMachine(folder_ / kProgramFile)) return true;
   dropDownload();
   host_.messageBox(kNotAProgramMessage, MsgButtons::Ok, MsgIcon::Exclamation, kAppTitle);
   return false;

@@ -3,7 +3,7 @@
 // updater swaps in only such a file, and the game keeps no other.
 #include <filesystem>
 
-namespace zub::updater {
+namespace zub {
 
 // The program file of the running process.
 inline constexpr const char* kRunningProgram = "/proc/self/exe";
@@ -16,4 +16,4 @@ inline constexpr const char* kRunningProgram = "/proc/self/exe";
 bool isProgramForThisMachine(const std::filesystem::path& file,
                              const std::filesystem::path& reference = kRunningProgram);
 
-}  // namespace zub::updater
+}  // namespace zub

@@ -1,4 +1,4 @@
-#include "windows/updater/ProgramFormat.h"
+#include "platform/ProgramFormat.h"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -14,7 +14,7 @@
 
 #include "platform/FileIO.h"
 
-namespace zub::updater {
+namespace zub {
 namespace {
 
 // What tells a program this machine runs in the game's place from any other file.
@@ -204,4 +204,4 @@ bool isProgramForThisMachine(const std::filesystem::path& file, const std::files
          candidate->machine == running->machine && candidate->hasInterpreter == running->hasInterpreter;
 }
 
-}  // namespace zub::updater
+}  // namespace zub
