@@ -101,7 +101,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
   return writeFileAtomically(path, [bytes](FileSink& file) { return file.append(bytes); });
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, const std::function<bool(FileSink&)>& fill) {
+bool writeFileAtomically(const std::filesystem::path& path, const std::function<bool(FileSink&)>& fill,
+                         const FileCheck& accept) {
   const std::filesystem::path target = resolveLinks(path);
   struct stat st {};
   const bool replacing = ::stat(target.c_str(), &st) == 0;
@@ -114,7 +115,7 @@ bool writeFileAtomically(const std::filesystem::path& path, const std::function<
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   FileSink sink(fd);
-  bool ok = fill(sink);
+  bool ok = fill(sink) && (!accept || accept(temp));
   if (replacing) {
     // The new file stays its owner's and group's (a game run as root must not take a player's
     // file over), as far as the process may give it away: another user may still keep the group.

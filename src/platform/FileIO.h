@@ -43,9 +43,14 @@ class FileSink {
   int fd_;
 };
 
+// Looks at a complete temporary file by its path before it may replace anything; false refuses it.
+using FileCheck = std::function<bool(const std::filesystem::path& file)>;
+
 // As above, but `fill` writes the bytes piece by piece, taking its time (a download): the file is
-// replaced only when fill returns true; otherwise the old file and the folder stay as they were.
-bool writeFileAtomically(const std::filesystem::path& path, const std::function<bool(FileSink&)>& fill);
+// replaced only when fill returns true and `accept`, when given, takes the complete temporary
+// file; otherwise the old file and the folder stay as they were.
+bool writeFileAtomically(const std::filesystem::path& path, const std::function<bool(FileSink&)>& fill,
+                         const FileCheck& accept = {});
 
 bool fileExists(const std::filesystem::path& path);
 

@@ -48,24 +48,31 @@ std::string DownloadFileName(std::string_view url) {
 }
 
 bool DownloadFile(Host& host, HttpClient& inet, const std::string& url, const std::filesystem::path& folder,
-                  std::int64_t maxBytes) {
+                  std::int64_t maxBytes, const FileCheck& accept) {
   if (inet.busy()) return false;
 
   const std::string name = DownloadFileName(url);
   bool ok = onUpdateServer(inet, url) && usableName(name);
+  bool refused = false;
   if (ok) {
-    // The body fills a temporary file that is renamed into place only when it is complete, so a
-    // failed transfer never replaces a good file nor leaves a part of a body behind.
-    ok = writeFileAtomically(folder / name, [&](FileSink& file) {
+    // The body fills a temporary file that is renamed into place only when it is complete (and
+    // taken by the caller's check), so a failed transfer never replaces a good file nor leaves a
+    // part of a body behind.
+    const auto fill = [&](FileSink& file) {
       CappedFile body(file, maxBytes);
       inet.start(url, body);
       // Pausing repaints the windows but lets no key or click through, so nothing can start a
       // second transfer or change the game while this one runs.
       while (!inet.finished()) host.pause(kPollSeconds);
       return inet.take().ok && !body.refused();
-    });
+    };
+    const auto check = [&](const std::filesystem::path& temp) {
+      refused = accept && !accept(temp);
+      return !refused;
+    };
+    ok = writeFileAtomically(folder / name, fill, check);
   }
-  if (!ok) host.messageBox(kDownloadFailedMessage, MsgButtons::Ok, MsgIcon::Information, kAppTitle);
+  if (!ok && !refused) host.messageBox(kDownloadFailedMessage, MsgButtons::Ok, MsgIcon::Information, kAppTitle);
   return ok;
 }
 

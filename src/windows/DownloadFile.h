@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileIO.h"
 #include "platform/Host.h"
 #include "windows/HttpClient.h"
 
@@ -20,8 +21,10 @@ std::string DownloadFileName(std::string_view url);
 // client is busy; false after one message box when the URL is not on the update server, the
 // transfer fails, the body is longer than maxBytes or the file cannot be written. The body goes
 // to disk as it arrives, and the file is replaced only by a complete one: a failure leaves the
-// folder as it was. While the transfer runs the windows repaint but take no input.
+// folder as it was. `accept`, when given, looks at the complete body in its temporary file before
+// it replaces anything; a body it refuses fails the download without the message box (the caller
+// says why). While the transfer runs the windows repaint but take no input.
 bool DownloadFile(Host& host, HttpClient& inet, const std::string& url, const std::filesystem::path& folder,
-                  std::int64_t maxBytes);
+                  std::int64_t maxBytes, const FileCheck& accept = {});
 
 }  // namespace zub

@@ -5,9 +5,9 @@
 #include "platform/Cp1252.h"
 #include "platform/FieldReader.h"
 #include "platform/FileIO.h"
+#include "platform/ProgramFormat.h"
 #include "windows/DownloadFile.h"
 #include "windows/UnloadForm.h"
-#include "windows/updater/ProgramFormat.h"
 
 namespace zub {
 namespace {
@@ -149,7 +149,7 @@ void FrmUpdate::getnew_Click() {
   cmdOK.Visible = false;
   cancel.Enabled = false;
   notify();
-  if (DownloadFile(host_, Inet1, url(kProgramPath), folder_, kProgramFileMaxBytes) && keepIfProgram()) {
+  if (downloadProgram()) {
     ProgressBar1.Value = 100;
     NewVersionReady = true;
     Label1.Caption = "Download complete. Click OK to restart with the new version of Zub!words.";
@@ -165,12 +165,23 @@ void FrmUpdate::getnew_Click() {
 }
 
 // An error page or another machine's program, handed to the updater, would leave a game that no
-// longer starts: such a file is dropped and the download counts as failed.
-bool FrmUpdate::keepIfProgram() {
-  if (updater::isProgramForThisMachine(folder_ / kProgramFile)) return true;
-  dropDownload();
-  host_.messageBox(kNotAProgramMessage, MsgButtons::Ok, MsgIcon::Exclamation, kAppTitle);
-  return false;
+// longer starts: such a body counts as a failed download. It is looked at before it replaces
+// anything, so an older download stays as it was.
+bool FrmUpdate::downloadProgram() {
+  bool notAProgram = false;
+  const auto isProgram = [&](const std::filesystem::path& file) {
+    notAProgram = !isProgramForThisMachine(file);
+    return !notAProgram;
+  };
+  bool ok = DownloadFile(host_, Inet1, url(kProgramPath), folder_, kProgramFileMaxBytes, isProgram);
+  // What the updater finds under the name must pass as well: a link in its place was written
+  // through, and the updater takes no link.
+  if (ok && !isProgram(folder_ / kProgramFile)) {
+    dropDownload();
+    ok = false;
+  }
+  if (notAProgram) host_.messageBox(kNotAProgramMessage, MsgButtons::Ok, MsgIcon::Exclamation, kAppTitle);
+  return ok;
 }
 
 void FrmUpdate::dropDownload() {

@@ -63,7 +63,7 @@ class FrmUpdate : public Form {
 
  private:
   std::string url(const char* path) const;
-  bool keepIfProgram();
+  bool downloadProgram();
   void dropDownload();
   void updaterFailed();
 

@@ -5,6 +5,7 @@
 #include <link.h>
 
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -37,6 +38,26 @@ inline std::string programWithHeaderByte(std::size_t offset, unsigned char value
   std::string p = realProgram();
   p[offset] = static_cast<char>(value);
   return p;
+}
+
+// The real program with its interpreter path replaced by `path`, padded with NULs to the length
+// of the old one; empty when the new path does not fit.
+inline std::string programWithInterpreter(std::string_view path) {
+  std::string p = realProgram();
+  ElfW(Ehdr) header;
+  if (p.size() < sizeof header) return {};
+  std::memcpy(&header, p.data(), sizeof header);
+  for (std::size_t i = 0; i < header.e_phnum; ++i) {
+    ElfW(Phdr) segment;
+    std::memcpy(&segment, p.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+    if (segment.p_type != PT_INTERP) continue;
+    if (path.size() >= segment.p_filesz) return {};
+    std::string field(path);
+    field.resize(segment.p_filesz, '\0');
+    p.replace(segment.p_offset, segment.p_filesz, field);
+    return p;
+  }
+  return {};
 }
 
 // The file of a shared library this process has loaded whose file name starts with `name`.
@@ -79,6 +100,7 @@ inline std::vector<LookAlike> programLookAlikes() {
       {"a real program cut at half its length", program.substr(0, program.size() / 2)},
       {"the C library, which has an interpreter", fileBytes(loadedLibrary("libc.so"))},
       {"the C++ library", fileBytes(loadedLibrary("libstdc++.so"))},
+      {"a real program for another C library's loader", programWithInterpreter("/lib/ld-musl-x86_64.so.1")},
       {"a symbolic link to a real program", program, true},
   };
 }

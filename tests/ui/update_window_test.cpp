@@ -160,6 +160,43 @@ class UpdateWindowTest : public QObject {
     update.cancel_Click();
   }
 
+  // A program download that is no program for this machine is looked at before it replaces
+  // anything: an older download stays byte for byte, and the player hears only why it was refused.
+  void aRefusedProgramLeavesAnOlderDownloadAsItWas() {
+    std::vector<test::LookAlike> notPrograms = {
+        {"an error page", "<!DOCTYPE html>\n<html><body>The file has moved.</body></html>\n"},
+        {"a script", "#!/bin/sh\necho installed\n"},
+        {"another machine's program", test::programWithHeaderByte(18, 0xb7)},
+    };
+    for (const test::LookAlike& lookAlike : test::programLookAlikes())
+      if (!lookAlike.link) notPrograms.push_back(lookAlike);  // the server sends bytes, not links
+    const std::string older = test::programForThisMachine("AN OLDER DOWNLOAD");
+    test::TestHttpServer server;
+    server.serve("/zub/ver.txt", "3.0,none,none\r\n");
+    test::TempFolder folder;
+    test::WaitingHost host;
+    QtHttpClient inet(server.baseUrl());
+    FrmUpdate update(host, inet, folder.path(), 2, 1, nullptr, [] {});
+    for (const test::LookAlike& notProgram : notPrograms) {
+      folder.write("zub!dezez.new", older);
+      server.serve("/zub/zub!dezez.new", notProgram.bytes);
+      update.Load();
+      QVERIFY2(update.getnew.Enabled, notProgram.what);
+      host.messages.clear();
+
+      update.getnew_Click();
+      QVERIFY2(folder.read("zub!dezez.new") == older, notProgram.what);
+      QVERIFY2(host.messages.size() == 1, notProgram.what);
+      QVERIFY2(host.messages[0].text == FrmUpdate::kNotAProgramMessage, notProgram.what);
+      QVERIFY2(update.Label1.Caption == "Zub! Unable to download latest version.", notProgram.what);
+      QVERIFY2(!update.NewVersionReady && update.getnew.Enabled && !update.cmdOK.Visible, notProgram.what);
+      std::size_t files = 0;
+      for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++files;
+      QVERIFY2(files == 2, notProgram.what);  // the version file and the older download: no temporary
+      update.cancel_Click();
+    }
+  }
+
   void detachedUpdaterGetsTheGameAndBothFiles() {
     test::TempFolder folder;
     const auto script = folder / "fake-updater";

@@ -81,6 +81,33 @@ TEST(FileWrite, KeepsPermissionsAndTakesOverALeftoverTemporaryFile) {
   EXPECT_FALSE(isLink(folder / "f.zub"));
 }
 
+// A check of the new file (a download's) looks at the whole new text before the old file goes;
+// a refused file is removed with its temporary name and the old one stays.
+TEST(FileWrite, TheCheckSeesTheWholeNewFileBeforeItReplacesTheOld) {
+  test::TempFolder folder;
+  folder.write("f.zub", "old");
+  const auto fill = [](FileSink& file) { return file.append("new ") && file.append("text"); };
+  for (const bool take : {false, true}) {
+    std::string seen, oldWhileLooking;
+    const bool written = writeFileAtomically(folder / "f.zub", fill, [&](const fs::path& file) {
+      EXPECT_EQ(readWholeFile(file, seen), ReadStatus::Ok);
+      oldWhileLooking = folder.read("f.zub");
+      return take;
+    });
+    EXPECT_EQ(written, take);
+    EXPECT_EQ(seen, "new text") << take;
+    EXPECT_EQ(oldWhileLooking, "old") << take;
+    EXPECT_EQ(folder.read("f.zub"), take ? "new text" : "old");
+    EXPECT_FALSE(folder.exists("f.zub.tmp")) << take;
+  }
+
+  bool looked = false;  // a fill that failed leaves nothing to look at
+  EXPECT_FALSE(writeFileAtomically(folder / "f.zub", [](FileSink&) { return false; },
+                                   [&](const fs::path&) { return looked = true; }));
+  EXPECT_FALSE(looked);
+  EXPECT_EQ(folder.read("f.zub"), "new text");
+}
+
 // The writers of the files the game rewrites; each returns false when it told the player of a
 // failed write (only the save does; the others go on silently).
 struct GameWriter {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/FileIO.h"
 #include "support/FakeHost.h"
 #include "support/FakeHttpClient.h"
 #include "support/TempFolder.h"
@@ -108,6 +109,44 @@ TEST_F(Download, ABodyOverItsCapFailsAndLeavesTheFolderAsItWas) {
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(folder.read("ger_dict.txt"), atCap);
   EXPECT_TRUE(onlyFiles({"ger_dict.txt"}));
+}
+
+// The caller's check (the update window's program check) sees the whole body before it replaces
+// anything; a body it refuses leaves an older file as it was, and the caller, not the download,
+// tells the player why.
+TEST_F(Download, TheCallersCheckSeesTheWholeBodyBeforeItReplacesAnything) {
+  folder.write("zub!dezez.new", "good old program");
+  const std::string body(2 * test::FakeHttpClient::kPieceBytes + 7, 'p');  // arrives in three pieces
+  inet.serve("/zub/zub!dezez.new", body);
+  std::string seen;
+  const auto checkThat = [&](bool takes) {
+    return [&seen, takes](const std::filesystem::path& file) {
+      readWholeFile(file, seen);
+      return takes;
+    };
+  };
+  const std::string url = inet.base + "/zub/zub!dezez.new";
+  EXPECT_FALSE(DownloadFile(host, inet, url, folder.path(), kRoomy, checkThat(false)));
+  EXPECT_TRUE(seen == body);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(folder.read("zub!dezez.new"), "good old program");
+  EXPECT_TRUE(onlyFiles({"zub!dezez.new"}));
+  EXPECT_FALSE(inet.busy());
+
+  seen = "not looked at";
+  inet.fail("/zub/zub!dezez.new");  // a failed transfer has its own message and nothing to look at
+  EXPECT_FALSE(DownloadFile(host, inet, url, folder.path(), kRoomy, checkThat(true)));
+  EXPECT_EQ(seen, "not looked at");
+  expectOneFailureMessage();
+  EXPECT_EQ(folder.read("zub!dezez.new"), "good old program");
+
+  host.messages.clear();
+  inet.serve("/zub/zub!dezez.new", body);
+  EXPECT_TRUE(DownloadFile(host, inet, url, folder.path(), kRoomy, checkThat(true)));
+  EXPECT_TRUE(seen == body);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(folder.read("zub!dezez.new") == body);
+  EXPECT_TRUE(onlyFiles({"zub!dezez.new"}));
 }
 
 TEST_F(Download, UnwritableTargetFailsWithTheMessage) {

@@ -14,7 +14,7 @@
 #include "support/FinishesWithin.h"
 #include "support/TempFolder.h"
 #include "support/TestPrograms.h"
-#include "windows/updater/ProgramFormat.h"
+#include "platform/ProgramFormat.h"
 #include "windows/updater/ProgramSwap.h"
 
 namespace zub::updater {

@@ -1,6 +1,6 @@
 #include "windows/updater/ProgramSwap.h"
 
-#include "windows/updater/ProgramFormat.h"
+#include "platform/ProgramFormat.h"
 
 #include <cerrno>
 #include <charconv>

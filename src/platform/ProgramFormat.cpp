@@ -1,4 +1,4 @@
-#include "windows/updater/ProgramFormat.h"
+#include "platform/ProgramFormat.h"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -14,7 +14,7 @@
 
 #include "platform/FileIO.h"
 
-namespace zub::updater {
+namespace zub {
 namespace {
 
 // What tells a program this machine runs in the game's place from any other file.
@@ -23,7 +23,9 @@ struct ProgramFacts {
   unsigned char byteOrder = 0;  // ELFDATA2LSB or ELFDATA2MSB
   std::uint16_t type = 0;
   std::uint16_t machine = 0;
-  bool hasInterpreter = false;  // a PT_INTERP segment: a dynamically linked program
+  // The path in the first PT_INTERP segment, up to its first NUL, as the kernel takes it: the
+  // loader of a dynamically linked program.
+  std::optional<std::string> interpreter;
   bool namesALibrary = false;   // a DT_SONAME entry: a shared library, whatever else it has
 };
 
@@ -152,7 +154,7 @@ class ElfFile {
   bool interpreterReadable(std::uint64_t start, std::uint64_t length) {
     std::string path;
     if (length < 2 || length > kMaxInterpreterPath || !read(start, length, path) || path.back() != '\0') return false;
-    facts_.hasInterpreter = true;
+    if (!facts_.interpreter) facts_.interpreter = path.substr(0, path.find('\0'));
     return true;
   }
 
@@ -198,10 +200,11 @@ bool isProgramForThisMachine(const std::filesystem::path& file, const std::files
   const std::optional<ProgramFacts> running = readProgram(reference, true);
   if (!candidate || !running) return false;
   // A shared library is of type ET_DYN like a position-independent program, and some (libc)
-  // even carry an interpreter: its own name gives it away.
+  // even carry an interpreter: its own name gives it away. A program built for another loader
+  // (another C library's) names one this machine may not have, and would not start.
   return (candidate->type == ET_EXEC || candidate->type == ET_DYN) && !candidate->namesALibrary &&
          candidate->fileClass == running->fileClass && candidate->byteOrder == running->byteOrder &&
-         candidate->machine == running->machine && candidate->hasInterpreter == running->hasInterpreter;
+         candidate->machine == running->machine && candidate->interpreter == running->interpreter;
 }
 
-}  // namespace zub::updater
+}  // namespace zub
