@@ -134,6 +134,26 @@ TEST(WordHash, WordsSharingAHomeSlotAreAllFound) {
   EXPECT_EQ(FindWord(list, table, "qqqqqqq"), -1);
 }
 
+TEST(WordHash, AWordMissingFromALargeSlotIsNotFound) {
+  // The English words of four letters written twice: the halves cancel out, so all of them hash
+  // to 0 and share one slot, in any list.
+  const std::vector<std::string> words = {
+      "beriberi", "bulnbuln", "caracara", "choochoo", "chowchow", "corocoro", "couscous",
+      "dividivi", "froufrou", "greegree", "grisgris", "guitguit", "hilahila", "hotshots",
+      "kavakava", "kawakawa", "khuskhus", "kinakina", "kouskous", "lavalava", "mahimahi",
+      "makomako", "matamata", "piripiri", "rewarewa", "ticktick", "tucotuco"};
+  WordList list = listOf(words);
+  WordHashTable table;
+  BuildWordHash(list, table);
+  ASSERT_EQ(table.slot(0).size(), words.size());  // a slot searched by halves, not one by one
+  for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(FindWord(list, table, words[i]), static_cast<std::int32_t>(i));
+  // Absent words of the same hash value: before the slot's first word, inside it, after its last.
+  for (const std::string absent : {"aaaaaaaa", "bonobono", "kiwikiwi", "mamamama", "zzzzzzzz"}) {
+    ASSERT_EQ(HashString(absent), 0) << absent;
+    EXPECT_EQ(FindWord(list, table, absent), -1) << absent;
+  }
+}
+
 TEST(WordHash, BuildsItsTableOnFirstUseAndHandlesNoWords) {
   WordList list = listOf({"cat", "dog"});
   WordHashTable table;
