@@ -234,8 +234,8 @@ TEST(SortDezez, GivesTheOrderOfThePlainQuicksort) {
     WordList sorted = rawList(words);
     SortDezez(sorted);
     WordList plain = rawList(words);
-    mdlArray::SortRange(plain.entries(), INT_MAX,
-                        [&plain](const WordList::Entry& a, const WordList::Entry& b) { return plain.less(a, b); });
+    test::SortInStages(plain.entries(), INT_MAX,
+                       [&plain](const WordList::Entry& a, const WordList::Entry& b) { return plain.less(a, b); });
     ASSERT_EQ(sorted.size(), plain.size());
     for (std::size_t i = 0; i < sorted.size(); ++i) ASSERT_EQ(sorted[i], plain[i]) << i;
   }
@@ -248,7 +248,7 @@ TEST(SortDezez, ComparisonsStayNearNLogNOnAQuicksortKiller) {
   const auto count = [&ranks](int depth) {
     std::vector<std::int32_t> items = ranks;
     std::int64_t comparisons = 0;
-    mdlArray::SortRange(items, depth, [&comparisons](std::int32_t a, std::int32_t b) {
+    test::SortInStages(items, depth, [&comparisons](std::int32_t a, std::int32_t b) {
       ++comparisons;
       return a < b;
     });
