@@ -21,6 +21,7 @@ using mdlArray::BuildWordHash;
 using mdlArray::FindWord;
 using mdlArray::HashString;
 using mdlArray::SortDezez;
+using mdlArray::WordHashTable;
 
 WordList listOf(const std::vector<std::string>& words) {
   WordList list;
