@@ -82,7 +82,7 @@ void BM_LoadDezez(benchmark::State& state, List list) {
   const auto path = listPath(list);
   for (auto _ : state) {
     zub::WordList words;
-    zub::WordHashTable table;
+    zub::mdlArray::WordHashTable table;
     zub::LoadWordFile(path, 3, words, table);
     benchmark::DoNotOptimize(table.size());
     state.counters["words"] = static_cast<double>(words.size());
@@ -168,7 +168,7 @@ std::vector<std::string> queries(const zub::WordList& words) {
 
 struct Loaded {
   zub::WordList words;
-  zub::WordHashTable table;
+  zub::mdlArray::WordHashTable table;
   std::vector<std::string> queries;
   explicit Loaded(const std::filesystem::path& path) {
     zub::LoadWordFile(path, 3, words, table);

@@ -9,7 +9,7 @@ void DropUnfinishedEntry(std::string& text) {
   text.resize(cut == std::string::npos ? 0 : cut + 1);
 }
 
-WordFileStatus LoadWordFile(const std::filesystem::path& path, std::size_t minLen, WordList& words, WordHashTable& table) {
+WordFileStatus LoadWordFile(const std::filesystem::path& path, std::size_t minLen, WordList& words, mdlArray::WordHashTable& table) {
   const WordFileStatus status = ReadWordFile(path, minLen, words, [] {});
   if (status != WordFileStatus::Loaded) return status;
   mdlArray::SortDezez(words);

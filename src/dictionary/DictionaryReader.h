@@ -49,6 +49,6 @@ WordFileStatus ReadWordFile(const std::filesystem::path& path, std::size_t minLe
 }
 
 // Reads, lower-cases, sorts and hashes a dictionary file in one go (no animation).
-WordFileStatus LoadWordFile(const std::filesystem::path& path, std::size_t minLen, WordList& words, WordHashTable& table);
+WordFileStatus LoadWordFile(const std::filesystem::path& path, std::size_t minLen, WordList& words, mdlArray::WordHashTable& table);
 
 }  // namespace zub

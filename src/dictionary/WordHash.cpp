@@ -4,57 +4,14 @@
 
 #include "platform/Cp1252.h"
 
-namespace zub {
+namespace zub::mdlArray {
 namespace {
 
 std::size_t homeSlot(std::string_view word, std::size_t slots) {
-  return static_cast<std::size_t>(mdlArray::HashString(word)) % slots;
+  return static_cast<std::size_t>(HashString(word)) % slots;
 }
 
 }  // namespace
-
-void WordHashTable::clear() {
-  starts_.clear();
-  starts_.shrink_to_fit();
-  indexes_.clear();
-  indexes_.shrink_to_fit();
-}
-
-void WordHashTable::build(const WordList& words) {
-  if (words.empty()) {  // no slots: as if none were built
-    clear();
-    return;
-  }
-  const std::size_t slots = words.size() * 4;
-  std::vector<std::uint32_t> homes(words.size());
-  for (std::size_t i = 0; i < words.size(); ++i)
-    homes[i] = static_cast<std::uint32_t>(homeSlot(words[i], slots));
-  // A counting sort by home slot: each slot receives its indexes in list order.
-  starts_.assign(slots + 1, 0);
-  for (const std::uint32_t home : homes) ++starts_[home + 1];
-  for (std::size_t s = 1; s <= slots; ++s) starts_[s] += starts_[s - 1];
-  indexes_.assign(words.size(), 0);
-  for (std::size_t i = 0; i < words.size(); ++i)
-    indexes_[static_cast<std::size_t>(starts_[homes[i]]++)] = static_cast<std::int32_t>(i);
-  // Every slot's fill mark now stands at the next slot's start: shift them back by one.
-  std::copy_backward(starts_.begin(), starts_.end() - 1, starts_.end());
-  starts_[0] = 0;
-  // A sorted list (as the game's always is) leaves every slot in word order. Any other list has its
-  // slots put in order, equal words keeping their list order, so that a lookup finds the first.
-  const auto& entries = words.entries();
-  if (std::is_sorted(entries.begin(), entries.end(), [&words](const auto& a, const auto& b) { return words.less(a, b); }))
-    return;
-  const auto wordOrder = [&words](std::int32_t a, std::int32_t b) {
-    return cp1252::compare(words[static_cast<std::size_t>(a)], words[static_cast<std::size_t>(b)]) < 0;
-  };
-  for (std::size_t s = 0; s < slots; ++s) {
-    const auto first = indexes_.begin() + starts_[s];
-    const auto last = indexes_.begin() + starts_[s + 1];
-    if (!std::is_sorted(first, last, wordOrder)) std::stable_sort(first, last, wordOrder);
-  }
-}
-
-namespace mdlArray {
 
 std::int32_t HashString(std::string_view s) {
   if (s.empty()) return -1;
@@ -76,7 +33,48 @@ std::int32_t HashString(std::string_view s) {
   return static_cast<std::int32_t>(h & 0x7FFFFFFFu);
 }
 
-void BuildWordHash(const WordList& words, WordHashTable& table) { table.build(words); }
+void WordHashTable::clear() {
+  starts_.clear();
+  starts_.shrink_to_fit();
+  indexes_.clear();
+  indexes_.shrink_to_fit();
+}
+
+void BuildWordHash(const WordList& words, WordHashTable& table) {
+  if (words.empty()) {  // no slots: as if none were built
+    table.clear();
+    return;
+  }
+  auto& starts = table.starts_;
+  auto& indexes = table.indexes_;
+  const std::size_t slots = words.size() * 4;
+  std::vector<std::uint32_t> homes(words.size());
+  for (std::size_t i = 0; i < words.size(); ++i)
+    homes[i] = static_cast<std::uint32_t>(homeSlot(words[i], slots));
+  // A counting sort by home slot: each slot receives its indexes in list order.
+  starts.assign(slots + 1, 0);
+  for (const std::uint32_t home : homes) ++starts[home + 1];
+  for (std::size_t s = 1; s <= slots; ++s) starts[s] += starts[s - 1];
+  indexes.assign(words.size(), 0);
+  for (std::size_t i = 0; i < words.size(); ++i)
+    indexes[static_cast<std::size_t>(starts[homes[i]]++)] = static_cast<std::int32_t>(i);
+  // Every slot's fill mark now stands at the next slot's start: shift them back by one.
+  std::copy_backward(starts.begin(), starts.end() - 1, starts.end());
+  starts[0] = 0;
+  // A sorted list (as the game's always is) leaves every slot in word order. Any other list has its
+  // slots put in order, equal words keeping their list order, so that a lookup finds the first.
+  const auto& entries = words.entries();
+  if (std::is_sorted(entries.begin(), entries.end(), [&words](const auto& a, const auto& b) { return words.less(a, b); }))
+    return;
+  const auto wordOrder = [&words](std::int32_t a, std::int32_t b) {
+    return cp1252::compare(words[static_cast<std::size_t>(a)], words[static_cast<std::size_t>(b)]) < 0;
+  };
+  for (std::size_t s = 0; s < slots; ++s) {
+    const auto first = indexes.begin() + starts[s];
+    const auto last = indexes.begin() + starts[s + 1];
+    if (!std::is_sorted(first, last, wordOrder)) std::stable_sort(first, last, wordOrder);
+  }
+}
 
 std::int32_t FindWord(const WordList& words, WordHashTable& table, std::string_view word) {
   if (table.empty()) BuildWordHash(words, table);
@@ -95,5 +93,4 @@ std::int32_t FindWord(const WordList& words, WordHashTable& table, std::string_v
   return first != candidates.end() && isWord(*first) ? *first : -1;
 }
 
-}  // namespace mdlArray
-}  // namespace zub
+}  // namespace zub::mdlArray

@@ -9,7 +9,16 @@
 
 #include "dictionary/WordList.h"
 
-namespace zub {
+namespace zub::mdlArray {
+
+class WordHashTable;
+
+// -1 for the empty string, else 0 to 2147483647, from the word's Windows-1252 bytes.
+std::int32_t HashString(std::string_view s);
+// Four slots per word, filled from the list; a list of no words leaves no slots.
+void BuildWordHash(const WordList& words, WordHashTable& table);
+// Index of an entry equal to the word (the first in the list), or -1. Builds the table first when none exists.
+std::int32_t FindWord(const WordList& words, WordHashTable& table, std::string_view word);
 
 class WordHashTable {
  public:
@@ -17,8 +26,6 @@ class WordHashTable {
   std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
   bool empty() const { return starts_.empty(); }
   void clear();
-  // Four slots per word, filled from the list.
-  void build(const WordList& words);
 
   // The indexes whose words have their home in the slot.
   std::span<const std::int32_t> slot(std::size_t s) const {
@@ -26,17 +33,10 @@ class WordHashTable {
   }
 
  private:
+  friend void BuildWordHash(const WordList& words, WordHashTable& table);
+
   std::vector<std::int32_t> starts_;  // slot s holds indexes_[starts_[s]] to indexes_[starts_[s + 1] - 1]
   std::vector<std::int32_t> indexes_;
 };
 
-namespace mdlArray {
-
-// -1 for the empty string, else 0 to 2147483647, from the word's Windows-1252 bytes.
-std::int32_t HashString(std::string_view s);
-void BuildWordHash(const WordList& words, WordHashTable& table);
-// Index of an entry equal to the word (the first in the list), or -1. Builds the table first when none exists.
-std::int32_t FindWord(const WordList& words, WordHashTable& table, std::string_view word);
-
-}  // namespace mdlArray
-}  // namespace zub
+}  // namespace zub::mdlArray

@@ -1,7 +1,5 @@
 #include "dictionary/WordSort.h"
 
-#include <utility>
-
 namespace zub::mdlArray {
 namespace {
 
@@ -11,9 +9,11 @@ auto entryOrder(const WordList& words) {
 
 }  // namespace
 
-void SwapStrings(WordList::Entry& a, WordList::Entry& b) { std::swap(a, b); }
-
-void SortDezez(WordList& words) { SortRange(words.entries(), QuickSortDepthLimit(words.size()), entryOrder(words)); }
+void SortDezez(WordList& words) {
+  const std::int32_t last = words.WordMax();
+  QuickSortDezez(words, 4, 0, last);
+  InsertionSortDezez(words, 0, last);
+}
 
 void QuickSortDezez(WordList& words, std::int32_t cutoff, std::int32_t lo, std::int32_t hi) {
   if (hi <= lo) return;

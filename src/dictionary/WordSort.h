@@ -13,15 +13,16 @@
 
 namespace zub::mdlArray {
 
+// Quicksort down to runs of five, then one insertion sort over the whole list.
 void SortDezez(WordList& words);
+// Leaves every part of cutoff + 1 words or fewer unsorted inside; its depth guard counts from hi - lo + 1 words.
 void QuickSortDezez(WordList& words, std::int32_t cutoff, std::int32_t lo, std::int32_t hi);
 void InsertionSortDezez(WordList& words, std::int32_t lo, std::int32_t hi);
-void SwapStrings(WordList::Entry& a, WordList::Entry& b);
 
 // Partition levels the quicksort may take over n items before it hands what is left on.
 inline int QuickSortDepthLimit(std::size_t n) { return 2 * static_cast<int>(std::bit_width(n)); }
 
-// The quicksort over any items and strict order (tests and tools count its comparisons).
+// The two stages over any items and strict order (tests and tools count their comparisons).
 // depth is the number of partition levels left; at 0 std::sort finishes the part.
 template <class T, class Less>
 void QuickSortRange(std::vector<T>& d, std::int32_t cutoff, std::int32_t lo, std::int32_t hi, int depth, Less&& less) {
@@ -67,15 +68,6 @@ void InsertionSortRange(std::vector<T>& d, std::int32_t lo, std::int32_t hi, Les
     }
     d[gap] = taken;
   }
-}
-
-// The whole sort: quicksort down to runs of five, then one insertion sort.
-template <class T, class Less>
-void SortRange(std::vector<T>& d, int depth, Less&& less) {
-  if (d.empty()) return;
-  const auto last = static_cast<std::int32_t>(d.size()) - 1;
-  QuickSortRange(d, 4, 0, last, depth, less);
-  InsertionSortRange(d, 0, last, less);
 }
 
 }  // namespace zub::mdlArray

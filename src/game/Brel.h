@@ -255,7 +255,7 @@ class Brel {
 
   // --- The dictionary
   WordList Dezez;
-  WordHashTable WordHash;
+  mdlArray::WordHashTable WordHash;
   std::int16_t MinWordLen = 3;
   std::int16_t MaxWordLen = 35;
 

@@ -14,6 +14,15 @@
 
 namespace zub::test {
 
+// The word-list sort's two stages over any items and order, the quicksort allowed depth partition
+// levels before the library's sort takes over (INT_MAX: the plain quicksort, without its guard).
+template <class T, class Less>
+void SortInStages(std::vector<T>& items, int depth, Less&& less) {
+  const auto last = static_cast<std::int32_t>(items.size()) - 1;
+  mdlArray::QuickSortRange(items, 4, 0, last, depth, less);
+  mdlArray::InsertionSortRange(items, 0, last, less);
+}
+
 // The rank (0 to n - 1) of each position's word in a list that drives the quicksort without its
 // depth guard to n * n / 4 comparisons. McIlroy's adversary: every item starts undecided and is
 // given the next low value only when two undecided items meet, the one that looks like a pivot
@@ -25,7 +34,7 @@ inline std::vector<std::int32_t> QuicksortKillerRanks(std::size_t n) {
   std::size_t candidate = 0;
   std::vector<std::size_t> items(n);
   std::iota(items.begin(), items.end(), std::size_t{0});
-  mdlArray::SortRange(items, INT_MAX, [&](std::size_t x, std::size_t y) {
+  SortInStages(items, INT_MAX, [&](std::size_t x, std::size_t y) {
     if (value[x] == undecided && value[y] == undecided) value[x == candidate ? x : y] = next++;
     if (value[x] == undecided) candidate = x;
     else if (value[y] == undecided) candidate = y;

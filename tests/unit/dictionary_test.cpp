@@ -49,7 +49,7 @@ TEST(DictionaryReader, LoadsSortsAndHashesAFile) {
   test::TempFolder folder;
   folder.write("words.txt", "pear\r\nApple\r\nfig,kiwi\r\n");
   WordList words;
-  WordHashTable table;
+  mdlArray::WordHashTable table;
   ASSERT_EQ(LoadWordFile(folder / "words.txt", 3, words, table), WordFileStatus::Loaded);
   EXPECT_EQ(words[0], "apple");
   EXPECT_EQ(words[3], "pear");
@@ -94,7 +94,7 @@ TEST(DictionaryReader, LoadsAListCraftedAgainstTheSortAndTheHash) {
   test::TempFolder folder;
   folder.write("crafted.txt", test::DictionaryText(words));
   WordList list;
-  WordHashTable table;
+  mdlArray::WordHashTable table;
   ASSERT_EQ(LoadWordFile(folder / "crafted.txt", 3, list, table), WordFileStatus::Loaded);
   ASSERT_EQ(list.size(), 2 * n);
   for (std::size_t i = 0; i < n; ++i) {

@@ -21,6 +21,7 @@ using mdlArray::BuildWordHash;
 using mdlArray::FindWord;
 using mdlArray::HashString;
 using mdlArray::SortDezez;
+using mdlArray::WordHashTable;
 
 WordList listOf(const std::vector<std::string>& words) {
   WordList list;
@@ -134,6 +135,26 @@ TEST(WordHash, WordsSharingAHomeSlotAreAllFound) {
   EXPECT_EQ(FindWord(list, table, "qqqqqqq"), -1);
 }
 
+TEST(WordHash, AWordMissingFromALargeSlotIsNotFound) {
+  // The English words of four letters written twice: the halves cancel out, so all of them hash
+  // to 0 and share one slot, in any list.
+  const std::vector<std::string> words = {
+      "beriberi", "bulnbuln", "caracara", "choochoo", "chowchow", "corocoro", "couscous",
+      "dividivi", "froufrou", "greegree", "grisgris", "guitguit", "hilahila", "hotshots",
+      "kavakava", "kawakawa", "khuskhus", "kinakina", "kouskous", "lavalava", "mahimahi",
+      "makomako", "matamata", "piripiri", "rewarewa", "ticktick", "tucotuco"};
+  WordList list = listOf(words);
+  WordHashTable table;
+  BuildWordHash(list, table);
+  ASSERT_EQ(table.slot(0).size(), words.size());  // a slot searched by halves, not one by one
+  for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(FindWord(list, table, words[i]), static_cast<std::int32_t>(i));
+  // Absent words of the same hash value: before the slot's first word, inside it, after its last.
+  for (const std::string absent : {"aaaaaaaa", "bonobono", "kiwikiwi", "mamamama", "zzzzzzzz"}) {
+    ASSERT_EQ(HashString(absent), 0) << absent;
+    EXPECT_EQ(FindWord(list, table, absent), -1) << absent;
+  }
+}
+
 TEST(WordHash, BuildsItsTableOnFirstUseAndHandlesNoWords) {
   WordList list = listOf({"cat", "dog"});
   WordHashTable table;
@@ -214,8 +235,8 @@ TEST(SortDezez, GivesTheOrderOfThePlainQuicksort) {
     WordList sorted = rawList(words);
     SortDezez(sorted);
     WordList plain = rawList(words);
-    mdlArray::SortRange(plain.entries(), INT_MAX,
-                        [&plain](const WordList::Entry& a, const WordList::Entry& b) { return plain.less(a, b); });
+    test::SortInStages(plain.entries(), INT_MAX,
+                       [&plain](const WordList::Entry& a, const WordList::Entry& b) { return plain.less(a, b); });
     ASSERT_EQ(sorted.size(), plain.size());
     for (std::size_t i = 0; i < sorted.size(); ++i) ASSERT_EQ(sorted[i], plain[i]) << i;
   }
@@ -228,7 +249,7 @@ TEST(SortDezez, ComparisonsStayNearNLogNOnAQuicksortKiller) {
   const auto count = [&ranks](int depth) {
     std::vector<std::int32_t> items = ranks;
     std::int64_t comparisons = 0;
-    mdlArray::SortRange(items, depth, [&comparisons](std::int32_t a, std::int32_t b) {
+    test::SortInStages(items, depth, [&comparisons](std::int32_t a, std::int32_t b) {
       ++comparisons;
       return a < b;
     });
