@@ -1,11 +1,12 @@
-// The main of every benchmark program: the host's event passes and Qt's network stack need an
-// application object.
+// The main of every benchmark program: the host's event passes, Qt's network stack and the game's
+// windows need an application object; without a display the windows go to the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

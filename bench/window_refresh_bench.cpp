@@ -4,7 +4,6 @@
 // a wait of 0.1 s takes, against its 0.1 s on the clock.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <ctime>
 
 #include "app/GameApp.h"
@@ -55,14 +54,3 @@ void BM_Wait(benchmark::State& state) {
 BENCHMARK(BM_Wait)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
-
-// The main window needs a widget application; without a display it runs on the offscreen platform.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "platform/qt/Fonts.h"
 #include "records/SettingsFile.h"
+#include "support/FakeUpdater.h"
 #include "support/OnModal.h"
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
@@ -18,19 +19,6 @@
 #include "windows/ui/FrmUpdateView.h"
 
 using namespace zub;
-
-namespace {
-
-class RecordingUpdater : public ZubUpdate {
- public:
-  explicit RecordingUpdater(int& applied) : applied_(applied) {}
-  bool ApplyUpdate() override { return ++applied_, true; }
-
- private:
-  int& applied_;
-};
-
-}  // namespace
 
 class GameUpdateTest : public QObject {
   Q_OBJECT
@@ -46,7 +34,7 @@ class GameUpdateTest : public QObject {
     test::TempFolder folder;
     folder.write("eng_dict.txt", "cat\r\ndog\r\n");
     int applied = 0;
-    GameApp app(folder.path(), {server.baseUrl(), [&] { return std::make_unique<RecordingUpdater>(applied); }});
+    GameApp app(folder.path(), {server.baseUrl(), [&] { return std::make_unique<test::FakeUpdater>(applied); }});
     QVERIFY(app.start());
     Brel& brel = app.brel();
 

@@ -9,6 +9,7 @@
 #include "platform/FileIO.h"
 #include "platform/qt/QtHost.h"
 #include "support/FakeHost.h"
+#include "support/FakeUpdater.h"
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
 #include "support/WaitingHost.h"
@@ -24,15 +25,6 @@
 using namespace zub;
 
 namespace {
-
-class RecordingUpdater : public ZubUpdate {
- public:
-  explicit RecordingUpdater(int& applied) : applied_(applied) {}
-  bool ApplyUpdate() override { return ++applied_, true; }
-
- private:
-  int& applied_;
-};
 
 class NoLinks : public LinkOpener {
  public:
@@ -59,7 +51,7 @@ class UpdateWindowTest : public QObject {
     registerWindowViews(host);
     QtHttpClient inet(server.baseUrl());
     int applied = 0, mainClosed = 0;
-    FrmUpdate update(host, inet, folder.path(), 2, 1, [&] { return std::make_unique<RecordingUpdater>(applied); },
+    FrmUpdate update(host, inet, folder.path(), 2, 1, [&] { return std::make_unique<test::FakeUpdater>(applied); },
                      [&] { ++mainClosed; });
     NoLinks links;
     FrmAbout about(host, links, update, [] { return ScreenTwips{1024 * 15, 768 * 15, 0, 0}; }, "https://home.test/");

@@ -5,6 +5,7 @@
 
 #include "support/FakeHost.h"
 #include "support/FakeHttpClient.h"
+#include "support/FakeUpdater.h"
 #include "support/TempFolder.h"
 #include "support/TestPrograms.h"
 #include "windows/FrmUpdate.h"
@@ -30,20 +31,6 @@ constexpr Buttons kNoUpdate{true, true, false, true, 100};
 constexpr Buttons kDownloaded{true, true, false, false, 100};
 constexpr Buttons kDownloadFailed{false, false, true, true, 100};
 
-class FakeUpdater : public ZubUpdate {
- public:
-  FakeUpdater(int& applied, bool starts, bool shutsDown) : applied_(applied), starts_(starts), shutsDown_(shutsDown) {}
-  bool ApplyUpdate() override {
-    ++applied_;
-    if (shutsDown_ && ShutdownApp) ShutdownApp();
-    return starts_;
-  }
-
- private:
-  int& applied_;
-  bool starts_, shutsDown_;
-};
-
 struct UpdateWindow : ::testing::Test {
   test::TempFolder folder;
   test::FakeHost host;
@@ -54,7 +41,7 @@ struct UpdateWindow : ::testing::Test {
                  [this]() -> std::unique_ptr<ZubUpdate> {
                    if (!updaterInstalled) return nullptr;
                    ++updatersMade;
-                   return std::make_unique<FakeUpdater>(applied, updaterStarts, updaterShutsDown);
+                   return std::make_unique<test::FakeUpdater>(applied, updaterStarts, updaterShutsDown);
                  },
                  [this] { ++mainClosed; }};
 
@@ -262,7 +249,7 @@ TEST_F(UpdateWindow, TheSavedProgramsPlaceIsShownInWindows1252) {
   const std::filesystem::path home = folder.path() / "Sp\xC3\xA9le";
   std::filesystem::create_directory(home);
   FrmUpdate window{host, inet, home, 2, 1,
-                   [this]() -> std::unique_ptr<ZubUpdate> { return std::make_unique<FakeUpdater>(applied, false, false); },
+                   [this]() -> std::unique_ptr<ZubUpdate> { return std::make_unique<test::FakeUpdater>(applied, false, false); },
                    [] {}};
   inet.serve("/zub/ver.txt", "2.2,none,none\r\n");
   window.Show();
