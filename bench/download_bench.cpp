@@ -12,7 +12,7 @@
 #include "support/TestHttpServer.h"
 #include "support/WaitingHost.h"
 #include "windows/DownloadFile.h"
-#include "windows/FrmUpdate.h"
+#include "windows/DownloadLimits.h"
 #include "windows/ui/QtHttpClient.h"
 
 namespace {
@@ -53,7 +53,7 @@ void BM_ProgramDownload(benchmark::State& state) {
   for (auto _ : state) {
     resetPeak();
     const long before = statusKiB("VmRSS");
-    kept = zub::DownloadFile(host, inet, url, folder.path(), zub::FrmUpdate::kProgramFileMaxBytes);
+    kept = zub::DownloadFile(host, inet, url, folder.path(), zub::kProgramFileMaxBytes);
     rise = std::max(rise, statusKiB("VmHWM") - before);
   }
   state.counters["body MB"] = static_cast<double>(state.range(0));
