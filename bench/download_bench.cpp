@@ -12,7 +12,7 @@
 #include "support/TestHttpServer.h"
 #include "support/WaitingHost.h"
 #include "windows/DownloadFile.h"
-#include "windows/FrmUpdate.h"
+#include "windows/DownloadLimits.h"
 #include "windows/ui/QtHttpClient.h"
 
 namespace {
@@ -30,7 +30,8 @@ long statusKiB(const std::string& field) {
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The program file from a server whose body has range(0) MB (decimal), against the program's cap
-// of 64 MiB; range(1) is 1 when the server announces the body's length, 0 when it does not.
+// of 64 MiB; range(1) is 1 when the server announces the body's length, 0 when it sends the body
+// in chunks.
 void BM_ProgramDownload(benchmark::State& state) {
   constexpr std::size_t kPattern = 1000 * 1000;
   std::string pattern(kPattern, '\0');
@@ -39,7 +40,8 @@ void BM_ProgramDownload(benchmark::State& state) {
   zub::test::TestHttpServer::Route route;
   route.body = pattern;
   route.repeats = static_cast<std::size_t>(state.range(0));
-  route.announceLength = state.range(1) != 0;
+  route.framing = state.range(1) != 0 ? zub::test::TestHttpServer::Framing::Length
+                                      : zub::test::TestHttpServer::Framing::Chunked;
   server.route("/zub/zub!dezez.new", route);
   const zub::test::TempFolder folder;
   zub::test::WaitingHost host;
@@ -51,7 +53,7 @@ void BM_ProgramDownload(benchmark::State& state) {
   for (auto _ : state) {
     resetPeak();
     const long before = statusKiB("VmRSS");
-    kept = zub::DownloadFile(host, inet, url, folder.path(), zub::FrmUpdate::kProgramFileMaxBytes);
+    kept = zub::DownloadFile(host, inet, url, folder.path(), zub::kProgramFileMaxBytes);
     rise = std::max(rise, statusKiB("VmHWM") - before);
   }
   state.counters["body MB"] = static_cast<double>(state.range(0));

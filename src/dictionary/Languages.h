@@ -33,9 +33,6 @@ inline const Language& languageOf(std::int16_t langIndex) {
 
 inline std::string DictFileName(std::int16_t langIndex) { return languageOf(langIndex).file; }
 
-// The most a downloaded dictionary may weigh (the largest real one has a few megabytes).
-inline constexpr std::int64_t kDictionaryMaxBytes = std::int64_t{32} << 20;
-
 inline constexpr std::int16_t kMaxWordLen = 35;
 
 }  // namespace zub

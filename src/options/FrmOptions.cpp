@@ -6,6 +6,7 @@
 #include "dictionary/Languages.h"
 #include "options/TurnSeconds.h"
 #include "platform/FileIO.h"
+#include "windows/DownloadLimits.h"
 
 namespace zub {
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/FileIO.h"
 #include "platform/ProgramFormat.h"
 #include "windows/DownloadFile.h"
+#include "windows/DownloadLimits.h"
 #include "windows/UnloadForm.h"
 
 namespace zub {
@@ -20,7 +21,7 @@ struct VersionFile {
 // here rather than hold up the windows while its message box is laid out); missing items are empty.
 bool readVersionFile(const std::filesystem::path& path, VersionFile& out) {
   std::string text;
-  if (readFileHead(path, FrmUpdate::kVersionFileMaxBytes, text) != ReadStatus::Ok) return false;
+  if (readFileHead(path, kVersionFileMaxBytes, text) != ReadStatus::Ok) return false;
   FieldReader reader(text);
   std::string_view item;
   if (reader.next(item)) out.version = item;

@@ -2,7 +2,6 @@
 // The update window: checks the update server's version file, downloads the new program file on
 // request and hands it to the outside updater, then closes the game. It also holds the download
 // channel every download of the game shares.
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,10 +25,6 @@ class FrmUpdate : public Form {
   static constexpr const char* kVersionFile = "ver.txt";
   static constexpr const char* kProgramPath = "/zub/zub!dezez.new";
   static constexpr const char* kProgramFile = "zub!dezez.new";
-  // The most each download may weigh: the version file is three short items, the program a
-  // few megabytes. A longer body is a failed download.
-  static constexpr std::int64_t kVersionFileMaxBytes = std::int64_t{64} << 10;
-  static constexpr std::int64_t kProgramFileMaxBytes = std::int64_t{64} << 20;
   static constexpr const char* kNotAProgramMessage =
       "Zub! The downloaded file is not a program for this computer, so it was not installed.";
 

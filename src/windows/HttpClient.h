@@ -8,8 +8,10 @@
 namespace zub {
 
 struct HttpResponse {
-  bool ok = false;     // the whole body arrived with a success status and the sink took it all
-  std::string error;   // why it failed, for diagnostics only
+  // A success status and a body whose end the reply marked (by its length or its chunks) arrived
+  // whole, and the sink took it all.
+  bool ok = false;
+  std::string error;  // why it failed, for diagnostics only
 };
 
 // Takes a body piece by piece as it arrives, on the thread the client runs the transfer on.

@@ -2,7 +2,8 @@
 // A small HTTP server on 127.0.0.1 for download tests. It runs on a thread of its own (the game's
 // thread takes no events while a download runs), answers one connection at a time, and can fail
 // on purpose: an error status, a connection dropped in the middle of the body, a connection closed
-// before any answer, no answer at all until it stops, or a body paced out a piece at a time.
+// before any answer, no answer at all until it stops, or a body paced out a piece at a time. The
+// body carries its length, comes in chunks, or ends only where the connection closes.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -24,19 +27,27 @@ namespace zub::test {
 class TestHttpServer {
  public:
   enum class Mode { Normal, DropMidBody, CloseAtOnce, Stall, Paced };
+  // How the reply marks the end of its body: Content-Length, chunked transfer coding (a body
+  // dropped midway lacks its last chunk), or nothing but the closing connection.
+  enum class Framing { Length, Chunked, Close };
   struct Route {
     int status = 200;
     std::string body;
     Mode mode = Mode::Normal;
     std::string location;  // sent as Location (for redirects)
-    // Paced: the body goes out pieceBytes at a time, each after a gap of gapMs.
+    // Paced: the body goes out pieceBytes at a time, each after a gap of gapMs, once its first
+    // burstBytes have gone out at once.
     std::size_t pieceBytes = 1;
     int gapMs = 100;
+    std::size_t burstBytes = 0;
     // The body is sent this many times over: a large body the server need not hold.
     std::size_t repeats = 1;
-    // Without Content-Length the body ends where the connection closes.
-    bool announceLength = true;
+    Framing framing = Framing::Length;
+    // The body packed by zlib: a client that accepts "deflate" gets this instead, marked so.
+    std::string deflated{};
   };
+  // Repeats enough for a body that outlasts any test.
+  static constexpr std::size_t kEndless = std::size_t{1} << 40;
   static Route paced(std::string body, std::size_t pieceBytes, int gapMs) {
     Route r;
     r.body = std::move(body);
@@ -131,20 +142,40 @@ class TestHttpServer {
   void sendBody(int fd, const Route& r) {
     const std::size_t total = r.body.size() * r.repeats;
     const std::size_t end = r.mode == Mode::DropMidBody ? total / 2 : total;
-    const std::size_t piece = r.mode == Mode::Paced ? std::max<std::size_t>(r.pieceBytes, 1) : std::size_t{1} << 16;
+    const bool chunked = r.framing == Framing::Chunked;
     std::string bytes;
-    for (std::size_t at = 0; at < end; at += piece) {
-      if (r.mode == Mode::Paced && !sleepMs(r.gapMs)) return;
+    for (std::size_t at = 0; at < end && !stopping_;) {
+      const bool paced = r.mode == Mode::Paced && at >= r.burstBytes;
+      if (paced && !sleepMs(r.gapMs)) return;
+      std::size_t stop = std::min(at + (std::size_t{1} << 16), end);
+      if (paced) stop = std::min(at + std::max<std::size_t>(r.pieceBytes, 1), end);
+      else if (r.mode == Mode::Paced) stop = std::min(stop, r.burstBytes);
       bytes.clear();
-      const std::size_t stop = std::min(at + piece, end);
+      if (chunked) bytes = hex(stop - at) + "\r\n";
       for (std::size_t k = at; k < stop;) {
         const std::size_t from = k % r.body.size();
         const std::size_t n = std::min(r.body.size() - from, stop - k);
         bytes.append(r.body, from, n);
         k += n;
       }
+      if (chunked) bytes += "\r\n";
       if (!sendAll(fd, bytes)) return;
+      at = stop;
     }
+    if (chunked && r.mode != Mode::DropMidBody) sendAll(fd, "0\r\n\r\n");
+  }
+
+  static std::string hex(std::size_t n) {
+    char text[2 * sizeof n + 1];
+    std::snprintf(text, sizeof text, "%zx", n);
+    return text;
+  }
+
+  static bool acceptsDeflate(std::string request) {
+    std::transform(request.begin(), request.end(), request.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::size_t field = request.find("\r\naccept-encoding:");
+    return field != std::string::npos && request.substr(field, request.find("\r\n", field + 2) - field).find("deflate") !=
+                                             std::string::npos;
   }
 
   void answer(int fd) {
@@ -165,6 +196,8 @@ class TestHttpServer {
       const auto found = routes_.find(path);
       if (found != routes_.end()) r = found->second;
     }
+    const bool packed = !r.deflated.empty() && acceptsDeflate(request);
+    if (packed) r.body = r.deflated;
     if (r.mode == Mode::CloseAtOnce) return;
     if (r.mode == Mode::Stall) {
       while (waitReadable(fd))
@@ -173,8 +206,10 @@ class TestHttpServer {
     }
     std::string head = "HTTP/1.1 " + std::to_string(r.status) + " Status\r\nContent-Type: application/octet-stream\r\n" +
                        "Connection: close\r\n";
-    if (r.announceLength) head += "Content-Length: " + std::to_string(r.body.size() * r.repeats) + "\r\n";
+    if (r.framing == Framing::Length) head += "Content-Length: " + std::to_string(r.body.size() * r.repeats) + "\r\n";
+    if (r.framing == Framing::Chunked) head += "Transfer-Encoding: chunked\r\n";
     if (!r.location.empty()) head += "Location: " + r.location + "\r\n";
+    if (packed) head += "Content-Encoding: deflate\r\n";
     if (!sendAll(fd, head + "\r\n")) return;
     sendBody(fd, r);
   }

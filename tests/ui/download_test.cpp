@@ -1,7 +1,11 @@
 // Downloads through Qt's network stack from a real HTTP server on 127.0.0.1.
 #include <QElapsedTimer>
 #include <QtTest>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "platform/qt/QtHost.h"
 #include "support/FakeHost.h"
@@ -37,6 +41,7 @@ class PaintCounter : public QWidget {
 const std::string kFailure = "An error has occured in the file transfer or write.  Please try again later.";
 
 constexpr std::int64_t kRoomy = 1 << 20;  // a cap no body here comes near unless it means to
+constexpr std::int64_t kNoCap = std::int64_t{1} << 40;  // a cap no transfer in a test reaches
 
 // The low-speed limit scaled down, so a test waits seconds: a transfer fails once fewer than
 // 1 KiB arrived in the last kWindowMs.
@@ -55,6 +60,39 @@ std::size_t filesIn(const std::filesystem::path& folder) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
   return n;
 }
+
+// Stops the server after a while: a transfer that would otherwise run on for good then ends, late,
+// and the test fails instead of hanging.
+class ServerDeadline {
+ public:
+  ServerDeadline(Server& server, std::chrono::milliseconds after)
+      : thread_([this, &server, after] {
+          std::unique_lock lock(mutex_);
+          if (wake_.wait_for(lock, after, [this] { return over_; })) return;
+          fired_ = true;
+          lock.unlock();
+          server.stop();
+        }) {}
+  ~ServerDeadline() {
+    {
+      std::lock_guard lock(mutex_);
+      over_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  bool fired() const {
+    std::lock_guard lock(mutex_);
+    return fired_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  bool over_ = false;
+  bool fired_ = false;
+  std::thread thread_;  // last, so it starts once the rest is ready
+};
 
 class Discard : public BodySink {
  public:
@@ -103,6 +141,21 @@ class DownloadTest : public QObject {
     QCOMPARE(f.fileCount(), std::size_t{1});
   }
 
+  // A server that packs what it sends when the client lets it still sends the file as it lies
+  // there, with its length, since the download asks for it so.
+  void takesTheFileAsTheServerHoldsIt() {
+    Fixture f;
+    std::string words;
+    for (int i = 0; i < 5000; ++i) words += "word" + std::to_string(i) + "\r\n";
+    Server::Route route;
+    route.body = words;
+    route.deflated = qCompress(QByteArray::fromStdString(words)).mid(4).toStdString();  // without Qt's size prefix
+    f.server.route("/zub/langs/ger_dict.txt", route);
+    QVERIFY(f.download("/zub/langs/ger_dict.txt"));
+    QVERIFY(f.folder.read("ger_dict.txt") == words);
+    QVERIFY(f.host.messages.empty());
+  }
+
   void programFileNameWithAnExclamationMark() {
     Fixture f;
     f.server.serve("/zub/zub!dezez.new", "NEW");
@@ -110,21 +163,32 @@ class DownloadTest : public QObject {
     QCOMPARE(f.folder.read("zub!dezez.new"), std::string("NEW"));
   }
 
+  // A reply whose body ends only where the connection closes is refused whole or cut, since a cut
+  // one would look whole; a chunked body must come with its last chunk.
   void brokenTransfersKeepTheGoodFile_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("mode");
-    QTest::newRow("not found") << 404 << int(Server::Mode::Normal);
-    QTest::newRow("server error") << 500 << int(Server::Mode::Normal);
-    QTest::newRow("dropped mid-body") << 200 << int(Server::Mode::DropMidBody);
-    QTest::newRow("closed before answering") << 200 << int(Server::Mode::CloseAtOnce);
-    QTest::newRow("no answer at all") << 200 << int(Server::Mode::Stall);
+    QTest::addColumn<int>("framing");
+    const int length = int(Server::Framing::Length), chunked = int(Server::Framing::Chunked),
+              close = int(Server::Framing::Close);
+    QTest::newRow("not found") << 404 << int(Server::Mode::Normal) << length;
+    QTest::newRow("server error") << 500 << int(Server::Mode::Normal) << length;
+    QTest::newRow("dropped mid-body") << 200 << int(Server::Mode::DropMidBody) << length;
+    QTest::newRow("closed before answering") << 200 << int(Server::Mode::CloseAtOnce) << length;
+    QTest::newRow("no answer at all") << 200 << int(Server::Mode::Stall) << length;
+    QTest::newRow("no length, whole body") << 200 << int(Server::Mode::Normal) << close;
+    QTest::newRow("no length, dropped mid-body") << 200 << int(Server::Mode::DropMidBody) << close;
+    QTest::newRow("chunked, dropped before the last chunk") << 200 << int(Server::Mode::DropMidBody) << chunked;
   }
   void brokenTransfersKeepTheGoodFile() {
     QFETCH(int, status);
     QFETCH(int, mode);
+    QFETCH(int, framing);
     Fixture f;
     f.folder.write("zub!dezez.new", "GOOD");
-    f.server.route("/zub/zub!dezez.new", {status, std::string(20000, 'e'), Server::Mode(mode), {}});
+    Server::Route route{status, std::string(20000, 'e'), Server::Mode(mode), {}};
+    route.framing = Server::Framing(framing);
+    f.server.route("/zub/zub!dezez.new", route);
     QVERIFY(!f.download("/zub/zub!dezez.new"));
     QVERIFY(f.failedOnce());
     QCOMPARE(f.folder.read("zub!dezez.new"), std::string("GOOD"));
@@ -172,23 +236,29 @@ class DownloadTest : public QObject {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("pieceBytes");
     QTest::addColumn<int>("gapMs");
-    QTest::newRow("no answer at all") << int(Server::Mode::Stall) << 0 << 0;
-    QTest::newRow("silent after the head") << int(Server::Mode::Paced) << 1024 << 600000;
-    QTest::newRow("a byte every 2 s") << int(Server::Mode::Paced) << 1 << 67;
-    QTest::newRow("a byte every 100 ms") << int(Server::Mode::Paced) << 3 << 10;
-    QTest::newRow("just under the limit") << int(Server::Mode::Paced) << 90 << 100;
+    QTest::addColumn<int>("burstBytes");
+    QTest::newRow("no answer at all") << int(Server::Mode::Stall) << 0 << 0 << 0;
+    QTest::newRow("silent after the head") << int(Server::Mode::Paced) << 1024 << 600000 << 0;
+    QTest::newRow("a byte every 2 s") << int(Server::Mode::Paced) << 1 << 67 << 0;
+    QTest::newRow("a byte every 100 ms") << int(Server::Mode::Paced) << 3 << 10 << 0;
+    QTest::newRow("just under the limit") << int(Server::Mode::Paced) << 90 << 100 << 0;
+    // The window slides: what came before its start does not keep a silent server going.
+    QTest::newRow("a burst, then silence") << int(Server::Mode::Paced) << 1024 << 600000 << 8 * 1024;
   }
   void aServerThatAllButStoppedFailsAfterOneWindow() {
     QFETCH(int, mode);
     QFETCH(int, pieceBytes);
     QFETCH(int, gapMs);
+    QFETCH(int, burstBytes);
     Server server;
     test::TempFolder folder;
     test::WaitingHost host;
     QtHttpClient inet(server.baseUrl(), kScaledLimits);
     Server::Route route = Server::paced(patterned(64 * 1024), std::size_t(pieceBytes), gapMs);
     route.mode = Server::Mode(mode);
+    route.burstBytes = std::size_t(burstBytes);
     server.route("/zub/langs/ger_dict.txt", route);
+    const ServerDeadline deadline(server, std::chrono::milliseconds(10 * kWindowMs));
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/langs/ger_dict.txt", folder.path(), kRoomy));
@@ -198,6 +268,82 @@ class DownloadTest : public QObject {
     QCOMPARE(host.messages[0].text, kFailure);
     QCOMPARE(filesIn(folder.path()), std::size_t{0});
     QVERIFY(!inet.busy());
+  }
+
+  // An error status, or a success without a length, is known from the head: the transfer ends
+  // there, however long the body would run, and the older file stays.
+  void aReplyRefusedAtItsHeadEndsAtOnce_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("paced");
+    QTest::newRow("not found, 64 KiB every 0.1 s") << 404 << true;
+    QTest::newRow("not found, at full speed") << 404 << false;
+    QTest::newRow("server error, at full speed") << 500 << false;
+    QTest::newRow("success without a length, 64 KiB every 0.1 s") << 200 << true;
+  }
+  void aReplyRefusedAtItsHeadEndsAtOnce() {
+    QFETCH(int, status);
+    QFETCH(bool, paced);
+    Fixture f;
+    f.folder.write("zub!dezez.new", "GOOD");
+    Server::Route route = Server::paced(patterned(64 * 1024), 64 * 1024, 100);
+    if (!paced) route.mode = Server::Mode::Normal;
+    route.status = status;
+    route.repeats = Server::kEndless;
+    route.framing = Server::Framing::Close;
+    f.server.route("/zub/zub!dezez.new", route);
+    const ServerDeadline deadline(f.server, std::chrono::seconds(10));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!f.download("/zub/zub!dezez.new", kNoCap));
+    QVERIFY2(!deadline.fired(), std::to_string(clock.elapsed()).c_str());
+    QVERIFY(f.failedOnce());
+    QCOMPARE(f.folder.read("zub!dezez.new"), std::string("GOOD"));
+    QCOMPARE(f.fileCount(), std::size_t{1});
+    QVERIFY(!f.inet.busy());
+  }
+
+  // A redirect that stays on the update server is followed at its head, whatever its own body.
+  void followsARedirectOnTheUpdateServer_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("framing");
+    QTest::addColumn<bool>("endless");
+    const int length = int(Server::Framing::Length), close = int(Server::Framing::Close);
+    QTest::newRow("301, full address") << 301 << "full" << length << false;
+    QTest::newRow("302, path only") << 302 << "/zub/moved/ver.txt" << length << false;
+    QTest::newRow("307, body without a length") << 307 << "/zub/moved/ver.txt" << close << false;
+    QTest::newRow("302, a body that never ends") << 302 << "/zub/moved/ver.txt" << close << true;
+  }
+  void followsARedirectOnTheUpdateServer() {
+    QFETCH(int, status);
+    QFETCH(QString, location);
+    QFETCH(int, framing);
+    QFETCH(bool, endless);
+    Fixture f;
+    Server::Route moved{status, "<html>Moved</html>", Server::Mode::Normal, location.toStdString()};
+    if (location == "full") moved.location = f.server.baseUrl() + "/zub/moved/ver.txt";
+    moved.framing = Server::Framing(framing);
+    if (endless) moved.repeats = Server::kEndless;
+    f.server.route("/zub/ver.txt", moved);
+    f.server.serve("/zub/moved/ver.txt", "2.2,none,none\r\n");
+    QVERIFY(f.download("/zub/ver.txt"));
+    QCOMPARE(f.folder.read("ver.txt"), std::string("2.2,none,none\r\n"));
+    QVERIFY(f.host.messages.empty());
+    QCOMPARE(f.server.requests(), (std::vector<std::string>{"/zub/ver.txt", "/zub/moved/ver.txt"}));
+  }
+
+  // Redirects that go round in a circle end as a failed download.
+  void aRedirectLoopFails() {
+    Fixture f;
+    f.folder.write("ver.txt", "OLD");
+    f.server.route("/zub/ver.txt", {302, {}, Server::Mode::Normal, "/zub/again/ver.txt"});
+    f.server.route("/zub/again/ver.txt", {302, {}, Server::Mode::Normal, "/zub/ver.txt"});
+    const ServerDeadline deadline(f.server, std::chrono::seconds(10));
+    QVERIFY(!f.download("/zub/ver.txt"));
+    QVERIFY(!deadline.fired());
+    QVERIFY(f.failedOnce());
+    QCOMPARE(f.folder.read("ver.txt"), std::string("OLD"));
+    QVERIFY(f.server.requests().size() > 10);
   }
 
   void unreachableServer() {
@@ -242,15 +388,16 @@ class DownloadTest : public QObject {
   }
 
   // A body over the cap fails and nothing of it is kept, whether the server announced its length
-  // (it is not read at all) or not (the transfer stops at the cap); a body at the cap is kept.
+  // (it is not read at all) or sends it in chunks (the transfer stops at the cap); a body at the
+  // cap is kept.
   void capOnTheBody_data() {
     QTest::addColumn<bool>("announced");
     QTest::addColumn<int>("overCap");
     QTest::newRow("announced, at the cap") << true << 0;
     QTest::newRow("announced, a byte over") << true << 1;
-    QTest::newRow("unannounced, at the cap") << false << 0;
-    QTest::newRow("unannounced, a byte over") << false << 1;
-    QTest::newRow("unannounced, far over") << false << 5 * int(kRoomy);
+    QTest::newRow("chunked, at the cap") << false << 0;
+    QTest::newRow("chunked, a byte over") << false << 1;
+    QTest::newRow("chunked, far over") << false << 5 * int(kRoomy);
   }
   void capOnTheBody() {
     QFETCH(bool, announced);
@@ -260,7 +407,7 @@ class DownloadTest : public QObject {
     const std::string body = patterned(std::size_t(kRoomy + overCap));
     Server::Route route;
     route.body = body;
-    route.announceLength = announced;
+    route.framing = announced ? Server::Framing::Length : Server::Framing::Chunked;
     f.server.route("/zub/zub!dezez.new", route);
     const bool fits = overCap == 0;
     QCOMPARE(f.download("/zub/zub!dezez.new", kRoomy), fits);

@@ -14,6 +14,7 @@
 #include "support/TestHttpServer.h"
 #include "support/WaitingHost.h"
 #include "support/TestPrograms.h"
+#include "windows/DownloadLimits.h"
 #include "windows/FrmAbout.h"
 #include "windows/FrmUpdate.h"
 #include "windows/ui/FrmAboutView.h"
@@ -125,8 +126,8 @@ class UpdateWindowTest : public QObject {
   void programFileOverItsCapIsAFailedDownload() {
     std::string program;
     QCOMPARE(readWholeFile("/proc/self/exe", program), ReadStatus::Ok);
-    QVERIFY(std::int64_t(program.size()) < FrmUpdate::kProgramFileMaxBytes);
-    program.resize(std::size_t(FrmUpdate::kProgramFileMaxBytes), '\0');
+    QVERIFY(std::int64_t(program.size()) < kProgramFileMaxBytes);
+    program.resize(std::size_t(kProgramFileMaxBytes), '\0');
     test::TestHttpServer server;
     server.serve("/zub/ver.txt", "3.0,none,none\r\n");
     server.serve("/zub/zub!dezez.new", program + '\0');

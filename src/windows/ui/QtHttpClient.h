@@ -2,22 +2,14 @@
 // Downloads through Qt's network stack on a thread of their own, so the game's thread only polls
 // (and repaints) while a transfer runs.
 #include <QThread>
-#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "windows/DownloadLimits.h"
 #include "windows/HttpClient.h"
 #include "windows/ServerConfig.h"
 
 namespace zub {
-
-// What one transfer may take before it fails. It fails once fewer than lowSpeedBytes arrived in
-// the last lowSpeedMs, whether the server fell silent or sends a byte now and then; a transfer
-// that keeps receiving more runs to its end, however long that takes on a slow line.
-struct HttpLimits {
-  std::int64_t lowSpeedBytes = 1024;
-  int lowSpeedMs = 30000;
-};
 
 class QtHttpClient : public HttpClient {
  public:
