@@ -1,5 +1,5 @@
-// The main of every benchmark program: the host's event passes, Qt's network stack and the game's
-// windows need an application object; without a display the windows go to the offscreen platform.
+// The main of every benchmark program: the host's event passes and the game's windows need an
+// application object; without a display the windows go to the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "support/WaitingHost.h"
 #include "windows/DownloadFile.h"
 #include "windows/DownloadLimits.h"
-#include "windows/ui/QtHttpClient.h"
+#include "windows/CurlHttpClient.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void BM_ProgramDownload(benchmark::State& state) {
   server.route("/zub/zub!dezez.new", route);
   const zub::test::TempFolder folder;
   zub::test::WaitingHost host;
-  zub::QtHttpClient inet(server.baseUrl());
+  zub::CurlHttpClient inet(server.baseUrl());
   const std::string url = server.baseUrl() + "/zub/zub!dezez.new";
 
   bool kept = false;

@@ -13,7 +13,8 @@ run_suite() {
   ctest --test-dir "$dir" -j "$jobs" --timeout 120 --output-on-failure
 }
 
-run_suite "$here/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The benchmarks are built, not run, so one that no longer compiles is caught here.
+run_suite "$here/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUB_BENCH=ON
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0" \

@@ -15,7 +15,7 @@
 #include "windows/FrmAbout.h"
 #include "windows/FrmHelp.h"
 #include "windows/FrmUpdate.h"
-#include "windows/ui/QtHttpClient.h"
+#include "windows/CurlHttpClient.h"
 #include "windows/ui/QtLinkOpener.h"
 
 namespace zub {
@@ -50,7 +50,7 @@ class GameApp {
   // Declared in the order they need each other: the windows use the host and the download
   // channel, and the main window closes through brel_.
   QtHost host_;
-  QtHttpClient inet_;
+  CurlHttpClient inet_;
   QtLinkOpener links_;
   DesktopShell shell_;
   ClockSeededRandom source_;

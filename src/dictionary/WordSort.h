@@ -5,6 +5,7 @@
 // more than n log n. Words that compare equal are the same bytes, so either sort gives one order.
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace zub::mdlArray {
 // Quicksort down to runs of five, then one insertion sort over the whole list.
 void SortDezez(WordList& words);
 // Leaves every part of cutoff + 1 words or fewer unsorted inside; its depth guard counts from hi - lo + 1 words.
+// The cutoff is at least 2: the partition needs three words, the two ends and the pivot between.
 void QuickSortDezez(WordList& words, std::int32_t cutoff, std::int32_t lo, std::int32_t hi);
 void InsertionSortDezez(WordList& words, std::int32_t lo, std::int32_t hi);
 
@@ -23,9 +25,11 @@ void InsertionSortDezez(WordList& words, std::int32_t lo, std::int32_t hi);
 inline int QuickSortDepthLimit(std::size_t n) { return 2 * static_cast<int>(std::bit_width(n)); }
 
 // The two stages over any items and strict order (tests and tools count their comparisons).
-// depth is the number of partition levels left; at 0 std::sort finishes the part.
+// depth is the number of partition levels left; at 0 std::sort finishes the part. A cutoff below 2
+// would partition two items, and its scans would run past lo.
 template <class T, class Less>
 void QuickSortRange(std::vector<T>& d, std::int32_t cutoff, std::int32_t lo, std::int32_t hi, int depth, Less&& less) {
+  assert(cutoff >= 2);
   // The smaller part recurses and the larger one loops, so the stack stays shallow.
   while (hi - lo > cutoff) {
     if (depth-- == 0) {
@@ -37,7 +41,7 @@ void QuickSortRange(std::vector<T>& d, std::int32_t cutoff, std::int32_t lo, std
     if (less(d[hi], d[lo])) std::swap(d[lo], d[hi]);
     if (less(d[hi], d[mid])) std::swap(d[mid], d[hi]);
     std::swap(d[mid], d[hi - 1]);
-    const T pivot = d[hi - 1];  // a reference; it stays at hi - 1 until the end
+    const T pivot = d[hi - 1];  // a copy; the median itself stays at hi - 1 until the end
     std::int32_t i = lo;
     std::int32_t j = hi - 1;
     for (;;) {

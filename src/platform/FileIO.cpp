@@ -102,10 +102,12 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, const std::function<bool(FileSink&)>& fill,
-                         const FileCheck& accept) {
-  const std::filesystem::path target = resolveLinks(path);
+                         const FileCheck& accept, AtLink atLink) {
+  const std::filesystem::path target = atLink == AtLink::WriteThrough ? resolveLinks(path) : path;
   struct stat st {};
-  const bool replacing = ::stat(target.c_str(), &st) == 0;
+  // A link that is to be replaced is no file whose owner and permissions the new one keeps.
+  const bool overLink = atLink == AtLink::Replace && ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  const bool replacing = !overLink && ::stat(target.c_str(), &st) == 0;
   if (replacing && (!S_ISREG(st.st_mode) || !mayReplace(target, st))) return false;
   // One fixed temporary name: a temporary file an interrupted write left behind is taken over
   // (and renamed away) by the next write instead of piling up.

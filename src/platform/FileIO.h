@@ -46,11 +46,16 @@ class FileSink {
 // Looks at a complete temporary file by its path before it may replace anything; false refuses it.
 using FileCheck = std::function<bool(const std::filesystem::path& file)>;
 
+// What a rewrite does with a symbolic link standing at its path: a file the player keeps
+// elsewhere through a link is written through it; a file that comes from outside (a download) is
+// put in the folder itself, in place of the link, and never where the link points.
+enum class AtLink { WriteThrough, Replace };
+
 // As above, but `fill` writes the bytes piece by piece, taking its time (a download): the file is
 // replaced only when fill returns true and `accept`, when given, takes the complete temporary
 // file; otherwise the old file and the folder stay as they were.
 bool writeFileAtomically(const std::filesystem::path& path, const std::function<bool(FileSink&)>& fill,
-                         const FileCheck& accept = {});
+                         const FileCheck& accept = {}, AtLink atLink = AtLink::WriteThrough);
 
 bool fileExists(const std::filesystem::path& path);
 

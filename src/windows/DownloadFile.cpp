@@ -31,6 +31,8 @@ class CappedFile : public BodySink {
   }
   // Whether a piece was refused, whatever the client made of it.
   bool refused() const { return refused_; }
+  // An empty body is no file: a version file, a dictionary or a program has bytes.
+  bool empty() const { return written_ == 0; }
 
  private:
   FileSink& file_;
@@ -64,13 +66,15 @@ bool DownloadFile(Host& host, HttpClient& inet, const std::string& url, const st
       // Pausing repaints the windows but lets no key or click through, so nothing can start a
       // second transfer or change the game while this one runs.
       while (!inet.finished()) host.pause(kPollSeconds);
-      return inet.take().ok && !body.refused();
+      return inet.take().ok && !body.refused() && !body.empty();
     };
     const auto check = [&](const std::filesystem::path& temp) {
       refused = accept && !accept(temp);
       return !refused;
     };
-    ok = writeFileAtomically(folder / name, fill, check);
+    // A link standing at the name is replaced, never written through: a download lands only in
+    // the folder.
+    ok = writeFileAtomically(folder / name, fill, check, AtLink::Replace);
   }
   if (!ok && !refused) host.messageBox(kDownloadFailedMessage, MsgButtons::Ok, MsgIcon::Information, kAppTitle);
   return ok;

@@ -174,13 +174,7 @@ bool FrmUpdate::downloadProgram() {
     notAProgram = !isProgramForThisMachine(file);
     return !notAProgram;
   };
-  bool ok = DownloadFile(host_, Inet1, url(kProgramPath), folder_, kProgramFileMaxBytes, isProgram);
-  // What the updater finds under the name must pass as well: a link in its place was written
-  // through, and the updater takes no link.
-  if (ok && !isProgram(folder_ / kProgramFile)) {
-    dropDownload();
-    ok = false;
-  }
+  const bool ok = DownloadFile(host_, Inet1, url(kProgramPath), folder_, kProgramFileMaxBytes, isProgram);
   if (notAProgram) host_.messageBox(kNotAProgramMessage, MsgButtons::Ok, MsgIcon::Exclamation, kAppTitle);
   return ok;
 }

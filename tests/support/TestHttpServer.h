@@ -2,8 +2,9 @@
 // A small HTTP server on 127.0.0.1 for download tests. It runs on a thread of its own (the game's
 // thread takes no events while a download runs), answers one connection at a time, and can fail
 // on purpose: an error status, a connection dropped in the middle of the body, a connection closed
-// before any answer, no answer at all until it stops, or a body paced out a piece at a time. The
-// body carries its length, comes in chunks, or ends only where the connection closes.
+// before any answer, no answer at all until it stops, a late answer, or a body paced out a piece at
+// a time. The body carries its length, comes in chunks, or ends only where the connection closes;
+// or the whole reply is sent as written, for replies no well-behaved server makes.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -45,7 +46,24 @@ class TestHttpServer {
     Framing framing = Framing::Length;
     // The body packed by zlib: a client that accepts "deflate" gets this instead, marked so.
     std::string deflated{};
+    // When given, the whole reply as it goes on the wire, head and body, in place of the ones made
+    // from the fields above; Paced paces it like a body.
+    std::string raw{};
+    // How long the server waits before it replies.
+    int delayMs = 0;
   };
+  // A reply sent exactly as written, at once; with holdOpen the connection then stays open,
+  // silent, until the client leaves or the server stops.
+  static Route verbatim(std::string reply, bool holdOpen = false) {
+    Route r;
+    r.raw = std::move(reply);
+    if (holdOpen) {
+      r.mode = Mode::Paced;
+      r.burstBytes = r.raw.size();
+      r.gapMs = 1 << 30;
+    }
+    return r;
+  }
   // Repeats enough for a body that outlasts any test.
   static constexpr std::size_t kEndless = std::size_t{1} << 40;
   static Route paced(std::string body, std::size_t pieceBytes, int gapMs) {
@@ -199,6 +217,20 @@ class TestHttpServer {
     const bool packed = !r.deflated.empty() && acceptsDeflate(request);
     if (packed) r.body = r.deflated;
     if (r.mode == Mode::CloseAtOnce) return;
+    if (r.delayMs > 0 && !sleepMs(r.delayMs)) return;
+    if (!r.raw.empty()) {
+      r.body = r.raw;
+      r.repeats = 1;
+      r.framing = Framing::Close;
+      if (r.mode == Mode::Paced && r.burstBytes >= r.body.size()) {
+        sendAll(fd, r.body);
+        while (waitReadable(fd))  // held open until the client gives up
+          if (::recv(fd, chunk, sizeof chunk, 0) <= 0) return;
+        return;
+      }
+      sendBody(fd, r);
+      return;
+    }
     if (r.mode == Mode::Stall) {
       while (waitReadable(fd))
         if (::recv(fd, chunk, sizeof chunk, 0) <= 0) return;  // the client gave up

@@ -1,4 +1,4 @@
-// Downloads through Qt's network stack from a real HTTP server on 127.0.0.1.
+// Downloads through libcurl from a real HTTP server on 127.0.0.1.
 #include <QElapsedTimer>
 #include <QtTest>
 #include <chrono>
@@ -13,7 +13,7 @@
 #include "support/TestHttpServer.h"
 #include "support/WaitingHost.h"
 #include "windows/DownloadFile.h"
-#include "windows/ui/QtHttpClient.h"
+#include "windows/CurlHttpClient.h"
 
 using namespace zub;
 using Server = test::TestHttpServer;
@@ -47,6 +47,9 @@ constexpr std::int64_t kNoCap = std::int64_t{1} << 40;  // a cap no transfer in 
 // 1 KiB arrived in the last kWindowMs.
 constexpr int kWindowMs = 1000;
 constexpr HttpLimits kScaledLimits{.lowSpeedBytes = 1024, .lowSpeedMs = kWindowMs};
+
+// The file the written-out replies carry, 46 bytes.
+const QByteArray kFile = "eins\r\nzwei\r\ndrei\r\nvier\r\nfuenf\r\nsechs\r\nsieben\r\n";
 
 // Bytes that tell their place in the body.
 std::string patterned(std::size_t size) {
@@ -106,10 +109,11 @@ class DownloadTest : public QObject {
   Q_OBJECT
 
   struct Fixture {
+    explicit Fixture(HttpLimits limits = {.lowSpeedMs = 2000}) : inet(server.baseUrl(), limits) {}
     Server server;
     test::TempFolder folder;
     test::WaitingHost host;
-    QtHttpClient inet{server.baseUrl(), {.lowSpeedMs = 2000}};
+    CurlHttpClient inet;
 
     bool download(const std::string& path, std::int64_t maxBytes = kRoomy) {
       return DownloadFile(host, inet, server.baseUrl() + path, folder.path(), maxBytes);
@@ -201,13 +205,107 @@ class DownloadTest : public QObject {
     QCOMPARE(f.folder.read("zub!dezez.new"), std::string("NEW"));
   }
 
+  // Replies no well-behaved server sends, written out as they go on the wire. A reply whose body is
+  // not the whole file fails and the older file stays byte for byte; where the head alone tells,
+  // the transfer ends there, although the connection stays open (a client that waited for the
+  // body would run into the server's deadline). Each body would be 46 bytes: the file.
+  void aBrokenReplyIsNeverKept_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("atTheHead");  // the reply's head alone fails it; the server then holds
+    QTest::addColumn<bool>("taken");
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray half = kFile.left(23), rest = kFile.mid(23);
+    const auto chunked = [&](const QByteArray& secondSize, const QByteArray& afterData = "\r\n") {
+      return ok + "Transfer-Encoding: chunked\r\n\r\n17\r\n" + half + "\r\n" + secondSize + "\r\n" + rest +
+             afterData + "0\r\n\r\n";
+    };
+    const auto withLength = [&](const QByteArray& fields, const QByteArray& body = kFile) {
+      return ok + fields + "\r\n" + body;
+    };
+    QTest::newRow("chunked, a chunk size zz") << chunked("zz") << false << false;
+    QTest::newRow("chunked, a chunk size -5") << chunked("-5") << false << false;
+    QTest::newRow("chunked, a chunk size of 18 hex digits") << chunked("000000000000000017") << false << false;
+    QTest::newRow("chunked, no line end after a chunk's data") << chunked("17", "XY") << false << false;
+    QTest::newRow("length -1, half the body") << withLength("Content-Length: -1\r\n", half) << true << false;
+    QTest::newRow("length -5, half the body") << withLength("Content-Length: -5\r\n", half) << true << false;
+    QTest::newRow("two lengths, 10 and 20") << withLength("Content-Length: 10\r\nContent-Length: 20\r\n") << true
+                                            << false;
+    QTest::newRow("gzip content, with a length")
+        << withLength("Content-Encoding: gzip\r\nContent-Length: 46\r\n") << true << false;
+    QTest::newRow("gzip content, chunked")
+        << ok + "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\n\r\n" << true
+        << false;
+    QTest::newRow("gzip transfer coding, then chunked")
+        << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\n\r\n" << true << false;
+    QTest::newRow("206 partial content")
+        << "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-4/46\r\nContent-Length: 5\r\n\r\n" + kFile.left(5)
+        << true << false;
+    QTest::newRow("200 with a length of 0") << withLength("Content-Length: 0\r\n", {}) << false << false;
+    QTest::newRow("204 with a length of 0")
+        << QByteArray("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n") << false << false;
+    QTest::newRow("chunked, no chunk but the last")
+        << ok + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n" << false << false;
+    QTest::newRow("302 without a Location, with a body")
+        << "HTTP/1.1 302 Found\r\nContent-Length: 46\r\n\r\n" + kFile << true << false;
+    QTest::newRow("300 with a body") << "HTTP/1.1 300 Multiple Choices\r\nContent-Length: 46\r\n\r\n" + kFile << true
+                                     << false;
+    QTest::newRow("304 with a body") << "HTTP/1.1 304 Not Modified\r\nContent-Length: 46\r\n\r\n" + kFile << true
+                                     << false;
+    QTest::newRow("404 with a length, the body held back")
+        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 100000\r\n\r\n<html>") << true << false;
+    // The other half: what is sound is taken.
+    QTest::newRow("103 early hints, then the file")
+        << "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n" + withLength("Content-Length: 46\r\n")
+        << false << true;
+    QTest::newRow("102 processing, then the file")
+        << "HTTP/1.1 102 Processing\r\n\r\n" + withLength("Content-Length: 46\r\n") << false << true;
+    QTest::newRow("two equal lengths") << withLength("Content-Length: 46\r\nContent-Length: 46\r\n") << false << true;
+    QTest::newRow("chunked beside a huge length")
+        << ok + "Content-Length: 99999999999\r\nTransfer-Encoding: chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\n\r\n"
+        << false << true;
+    QTest::newRow("identity content coding") << withLength("Content-Encoding: identity\r\nContent-Length: 46\r\n")
+                                             << false << true;
+  }
+  void aBrokenReplyIsNeverKept() {
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, atTheHead);
+    QFETCH(bool, taken);
+    Fixture f({.lowSpeedMs = 60000});  // the server's deadline comes first
+    f.folder.write("ger_dict.txt", "AN OLDER DICTIONARY");
+    f.server.route("/zub/langs/ger_dict.txt", Server::verbatim(reply.toStdString(), atTheHead));
+    const ServerDeadline deadline(f.server, std::chrono::seconds(10));
+    QCOMPARE(f.download("/zub/langs/ger_dict.txt"), taken);
+    QVERIFY(!deadline.fired());
+    QCOMPARE(f.folder.read("ger_dict.txt"), taken ? kFile.toStdString() : std::string("AN OLDER DICTIONARY"));
+    QCOMPARE(f.fileCount(), std::size_t{1});
+    QCOMPARE(f.host.messages.size(), std::size_t(taken ? 0 : 1));
+    QVERIFY(!f.inet.busy());
+  }
+
+  // A download of a file whose name a symbolic link holds replaces the link; the file it points
+  // to, outside the folder, stays as it was.
+  void aLinkAtTheNameIsReplaced() {
+    Fixture f;
+    const test::TempFolder elsewhere;
+    for (const char* name : {"ver.txt", "ger_dict.txt", "zub!dezez.new"}) {
+      elsewhere.write(name, "THEIRS");
+      std::filesystem::create_symlink(elsewhere / name, f.folder / name);
+      const std::string path = std::string("/zub/") + name;
+      f.server.serve(path, "NEW");
+      QVERIFY(f.download(path));
+      QVERIFY(!std::filesystem::is_symlink(f.folder / name));
+      QCOMPARE(f.folder.read(name), std::string("NEW"));
+      QCOMPARE(elsewhere.read(name), std::string("THEIRS"));
+    }
+  }
+
   // A body that keeps coming, however slowly, runs to its end (three low-speed windows here) and
   // is kept whole. Meanwhile the desktop holds every key and click back, but the windows repaint.
   void aSteadySlowBodyRunsToItsEndWhileTheWindowsPaint() {
     Server server;
     test::TempFolder folder;
     DesktopHost host;
-    QtHttpClient inet(server.baseUrl(), kScaledLimits);
+    CurlHttpClient inet(server.baseUrl(), kScaledLimits);
     // 512 bytes every 50 ms, five times the limit, for three seconds.
     const std::string body = patterned(60 * 512);
     server.route("/zub/zub!dezez.new", Server::paced(body, 512, 50));
@@ -253,7 +351,7 @@ class DownloadTest : public QObject {
     Server server;
     test::TempFolder folder;
     test::WaitingHost host;
-    QtHttpClient inet(server.baseUrl(), kScaledLimits);
+    CurlHttpClient inet(server.baseUrl(), kScaledLimits);
     Server::Route route = Server::paced(patterned(64 * 1024), std::size_t(pieceBytes), gapMs);
     route.mode = Server::Mode(mode);
     route.burstBytes = std::size_t(burstBytes);
@@ -330,6 +428,43 @@ class DownloadTest : public QObject {
     QCOMPARE(f.folder.read("ver.txt"), std::string("2.2,none,none\r\n"));
     QVERIFY(f.host.messages.empty());
     QCOMPARE(f.server.requests(), (std::vector<std::string>{"/zub/ver.txt", "/zub/moved/ver.txt"}));
+  }
+
+  // One low-speed window covers the whole download, its hops and heads included: a server that
+  // answers every request a little inside one look of the window with a redirect to the next hop,
+  // or hops quickly and then trickles a head, fails once a window has passed, not one window a hop.
+  void aChainOfSlowHopsFailsAfterOneWindow_data() {
+    QTest::addColumn<int>("hopDelayMs");
+    QTest::addColumn<bool>("trickledHead");
+    QTest::newRow("every hop answered just inside a look") << kWindowMs / 10 - 10 << false;
+    QTest::newRow("quick hops, then a head a byte at a time") << 0 << true;
+  }
+  void aChainOfSlowHopsFailsAfterOneWindow() {
+    QFETCH(int, hopDelayMs);
+    QFETCH(bool, trickledHead);
+    Server server;
+    test::TempFolder folder;
+    test::WaitingHost host;
+    CurlHttpClient inet(server.baseUrl(), kScaledLimits);
+    constexpr int kHops = 45;  // fewer than the redirects followed, so the window ends it
+    for (int hop = 0; hop < kHops; ++hop) {
+      Server::Route next{302, {}, Server::Mode::Normal, "/zub/hop/" + std::to_string(hop + 1)};
+      next.delayMs = hopDelayMs;
+      server.route("/zub/hop/" + std::to_string(hop), next);
+    }
+    Server::Route last = Server::paced(patterned(64), 1, 2 * hopDelayMs + 20);
+    if (trickledHead) last.raw = "HTTP/1.1 200 OK\r\nContent-Length: 46\r\nX-Padding: " + std::string(200, 'p');
+    last.delayMs = hopDelayMs;
+    server.route("/zub/hop/" + std::to_string(kHops), last);
+    const ServerDeadline deadline(server, std::chrono::milliseconds(10 * kWindowMs));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!DownloadFile(host, inet, server.baseUrl() + "/zub/hop/0", folder.path(), kRoomy));
+    const qint64 ms = clock.elapsed();
+    QVERIFY2(ms >= kWindowMs * 9 / 10 && ms < 2 * kWindowMs, std::to_string(ms).c_str());
+    QVERIFY(!deadline.fired());
+    QCOMPARE(host.messages.size(), std::size_t{1});
+    QCOMPARE(filesIn(folder.path()), std::size_t{0});
   }
 
   // Redirects that go round in a circle end as a failed download.

@@ -20,7 +20,7 @@
 #include "windows/ui/FrmAboutView.h"
 #include "windows/ui/FrmUpdateView.h"
 #include "windows/ui/GameUpdater.h"
-#include "windows/ui/QtHttpClient.h"
+#include "windows/CurlHttpClient.h"
 #include "windows/ui/WindowViews.h"
 
 using namespace zub;
@@ -50,7 +50,7 @@ class UpdateWindowTest : public QObject {
     test::TempFolder folder;
     QtHost host;
     registerWindowViews(host);
-    QtHttpClient inet(server.baseUrl());
+    CurlHttpClient inet(server.baseUrl());
     int applied = 0, mainClosed = 0;
     FrmUpdate update(host, inet, folder.path(), 2, 1, [&] { return std::make_unique<test::FakeUpdater>(applied); },
                      [&] { ++mainClosed; });
@@ -98,7 +98,7 @@ class UpdateWindowTest : public QObject {
     server.serve("/zub/ver.txt", "3.0\r\nnone\r\n\r\n");
     test::TempFolder folder;
     test::WaitingHost host;
-    QtHttpClient inet(server.baseUrl());
+    CurlHttpClient inet(server.baseUrl());
     FrmUpdate update(host, inet, folder.path(), 2, 1, nullptr, [] {});
     FrmUpdateView view(update);
     update.changed = [&] { view.sync(); };
@@ -121,6 +121,32 @@ class UpdateWindowTest : public QObject {
     update.changed = nullptr;
   }
 
+  // A version file that came broken is no version file: the window says it could not fetch one
+  // and offers nothing, and the older file stays.
+  void aBrokenVersionFileOffersNothing_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("empty, with a length of 0") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    QTest::newRow("cut by a malformed chunk size")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\n9.9,updat\r\nzz\r\ne,none\r\n\r\n0\r\n\r\n");
+    QTest::newRow("packed") << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 14\r\n\r\n9.9,none,none\n");
+  }
+  void aBrokenVersionFileOffersNothing() {
+    QFETCH(QByteArray, reply);
+    test::TestHttpServer server;
+    server.route("/zub/ver.txt", test::TestHttpServer::verbatim(reply.toStdString()));
+    test::TempFolder folder;
+    folder.write("ver.txt", "2.0,none,none\r\n");
+    test::WaitingHost host;
+    CurlHttpClient inet(server.baseUrl());
+    FrmUpdate update(host, inet, folder.path(), 2, 1, nullptr, [] {});
+    update.Load();
+    QCOMPARE(update.Label1.Caption, std::string("Unable to download version file from server."));
+    QVERIFY(!update.getnew.Enabled);
+    QCOMPARE(update.ProgressBar1.Value, 100);
+    QCOMPARE(host.messages.size(), std::size_t{1});  // the download's own message
+    QCOMPARE(folder.read("ver.txt"), std::string("2.0,none,none\r\n"));
+  }
+
   // The program file may weigh 64 MiB: a real program padded to that size is fetched and kept; one
   // byte more is a failed download, and nothing of it is left.
   void programFileOverItsCapIsAFailedDownload() {
@@ -133,7 +159,7 @@ class UpdateWindowTest : public QObject {
     server.serve("/zub/zub!dezez.new", program + '\0');
     test::TempFolder folder;
     test::WaitingHost host;
-    QtHttpClient inet(server.baseUrl());
+    CurlHttpClient inet(server.baseUrl());
     FrmUpdate update(host, inet, folder.path(), 2, 1, nullptr, [] {});
     update.Load();
     QVERIFY(update.getnew.Enabled);
@@ -168,7 +194,7 @@ class UpdateWindowTest : public QObject {
     server.serve("/zub/ver.txt", "3.0,none,none\r\n");
     test::TempFolder folder;
     test::WaitingHost host;
-    QtHttpClient inet(server.baseUrl());
+    CurlHttpClient inet(server.baseUrl());
     FrmUpdate update(host, inet, folder.path(), 2, 1, nullptr, [] {});
     for (const test::LookAlike& notProgram : notPrograms) {
       folder.write("zub!dezez.new", older);

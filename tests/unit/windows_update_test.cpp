@@ -190,14 +190,14 @@ TEST_F(UpdateWindow, FailedDownloadHidesOkUntilARetrySucceeds) {
 }
 
 TEST_F(UpdateWindow, ADownloadThatIsNoProgramIsDroppedAndMayBeTriedAgain) {
-  std::vector<test::LookAlike> notPrograms = test::programLookAlikes();
+  std::vector<test::LookAlike> notPrograms;
+  for (const test::LookAlike& lookAlike : test::programLookAlikes())
+    if (!lookAlike.link) notPrograms.push_back(lookAlike);  // the server sends bytes, not links
   notPrograms.push_back({"an error page", "<html>Not here any more</html>"});
   notPrograms.push_back({"another machine's program", test::programWithHeaderByte(18, 0xb7)});
   for (const test::LookAlike& notProgram : notPrograms) {
     SCOPED_TRACE(notProgram.what);
     offerUpdate();
-    // The download writes through a link it finds in its place.
-    if (notProgram.link) notProgram.placeAt(folder / "zub!dezez.new");
     inet.serve("/zub/zub!dezez.new", notProgram.bytes);
     form.getnew_Click();
     ASSERT_EQ(host.messages.size(), 1u);
@@ -216,6 +216,22 @@ TEST_F(UpdateWindow, ADownloadThatIsNoProgramIsDroppedAndMayBeTriedAgain) {
   form.getnew_Click();
   EXPECT_EQ(buttons(), kDownloaded);
   EXPECT_TRUE(host.messages.empty());
+}
+
+// A link standing where the new program goes is replaced by the downloaded program; the file it
+// pointed to, outside the folder, is never written.
+TEST_F(UpdateWindow, ALinkAtTheProgramsNameIsReplacedNotWrittenThrough) {
+  const test::TempFolder elsewhere;
+  elsewhere.write("theirs", "THEIRS");
+  std::filesystem::create_symlink(elsewhere / "theirs", folder / "zub!dezez.new");
+  offerUpdate();
+  inet.serve("/zub/zub!dezez.new", test::programForThisMachine("NEW"));
+  form.getnew_Click();
+  EXPECT_EQ(buttons(), kDownloaded);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_FALSE(std::filesystem::is_symlink(folder / "zub!dezez.new"));
+  EXPECT_EQ(folder.read("zub!dezez.new"), test::programForThisMachine("NEW"));
+  EXPECT_EQ(elsewhere.read("theirs"), "THEIRS");
 }
 
 TEST_F(UpdateWindow, OkWithoutADownloadOnlyClosesTheWindow) {

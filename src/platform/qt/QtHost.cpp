@@ -17,9 +17,10 @@ namespace zub {
 
 QtHost::QtHost(std::filesystem::path programFolder) : sounds_(std::move(programFolder)) { clock_.start(); }
 
-// The models change in the middle of a handler and their views redraw only when it returns; on
-// the desktop the game was written for, a window repaints while another is up or the game waits.
-// So whenever control leaves the handler, every window shown first catches up with its model.
+// The models change in the middle of a handler, and their views redraw only when it returns. A
+// handler that waits or opens a window would leave the player looking at the state from before
+// it began (the old score behind the name window, say). So whenever a handler hands control to
+// the desktop, every window shown first catches up with its model.
 void QtHost::showModels() {
   if (ended_) return;
   QList<QPointer<QWidget>> shown;

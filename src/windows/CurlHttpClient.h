@@ -1,0 +1,40 @@
+#pragma once
+// Downloads through libcurl on a thread of their own, so the game's thread only polls (and
+// repaints) while a transfer runs. libcurl reads the wire (chunks, lengths, TLS, HTTP/2); the
+// game's own rules judge every reply's head (windows/ReplyHead.h), follow redirects on the update
+// server hop by hop, and keep one low-speed window over the whole download.
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "windows/DownloadLimits.h"
+#include "windows/HttpClient.h"
+#include "windows/ServerConfig.h"
+
+namespace zub {
+
+class CurlHttpClient : public HttpClient {
+ public:
+  // baseUrl: the update server (the build setting in the game; a local server in tests).
+  explicit CurlHttpClient(std::string baseUrl = updateBaseUrl(), HttpLimits limits = {});
+  // A transfer still running is stopped first.
+  ~CurlHttpClient() override;
+  CurlHttpClient(const CurlHttpClient&) = delete;
+  CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+  const std::string& baseUrl() const override { return base_; }
+  bool busy() const override;
+  void start(const std::string& url, BodySink& sink) override;
+  bool finished() const override;
+  HttpResponse take() override;
+
+  struct Shared;  // what the game's thread and the transfer's thread both see
+
+ private:
+  std::string base_;
+  HttpLimits limits_;
+  std::shared_ptr<Shared> shared_;
+  std::thread worker_;
+};
+
+}  // namespace zub
