@@ -32,9 +32,6 @@ PlayerNamesView::PlayerNamesView(FrmPlayerNames& model, QWidget* parent) : FormV
   setTabOrder(ok_, cancel_);
   setTabOrder(cancel_, boxes_[0]);
   setTabOrder(boxes_[0], boxes_[1]);
-  ok_->setDefault(false);
-  ok_->setAutoDefault(false);
-  cancel_->setAutoDefault(false);
   sync();
   ok_->setFocus();
 }

@@ -78,7 +78,6 @@ void OptionsView::makeGroup(QGroupBox* frame, OptionGroup& model) {
 
 QPushButton* OptionsView::makeButton(QWidget* parent, const Label& model, std::function<void()> click) {
   auto* button = new QPushButton(parent);
-  button->setAutoDefault(false);  // Enter presses nothing; only Esc has a button (Cancel)
   connect(button, &QPushButton::clicked, this, [this, click = std::move(click)] { forward(click); });
   buttons_[&model] = button;
   return button;

@@ -1,6 +1,8 @@
 #include "platform/qt/FormView.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 #include "platform/Twips.h"
 #include "platform/qt/Fonts.h"
@@ -36,5 +38,26 @@ void FormView::closeEvent(QCloseEvent* event) {
 }
 
 void FormView::reject() { close(); }
+
+void FormView::setVisible(bool visible) {
+  // A Qt dialog makes a button that once had the focus take Enter from every box afterwards, on
+  // top of what the box does with it. Here Enter goes to the focused button only (keyPressEvent),
+  // or to a button a window makes its default on purpose.
+  if (visible)
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+  QDialog::setVisible(visible);
+}
+
+void FormView::keyPressEvent(QKeyEvent* event) {
+  const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                     (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();  // the road a mouse click takes, so the button's handler runs once
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
 
 }  // namespace zub

@@ -14,7 +14,6 @@ InputBoxView::InputBoxView(InputBox& model, QWidget* parent) : FormView(model, p
   ok_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
   ok_->setDefault(true);  // Enter in the answer box
-  cancel_->setAutoDefault(false);
   connect(ok_, &QPushButton::clicked, this, [this] { model_.OKButton_Click(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { model_.CancelButton_Click(); });
   connect(answer_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.txtAnswer_Change(toCp1252(text)); });

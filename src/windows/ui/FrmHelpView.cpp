@@ -33,10 +33,7 @@ FrmHelpView::FrmHelpView(FrmHelp& model, QWidget* parent) : PlacedFormView(model
   text1_->setFont(gameFont(QStringLiteral("Arial"), FrmHelp::kTextFontSize));
   ok_ = new QPushButton(this);
   hotkeys_ = new QPushButton(this);
-  for (QPushButton* b : {ok_, hotkeys_}) {
-    b->setFont(gameFont(QStringLiteral("Arial"), FrmHelp::kButtonFontSize, true));
-    b->setAutoDefault(false);
-  }
+  for (QPushButton* b : {ok_, hotkeys_}) b->setFont(gameFont(QStringLiteral("Arial"), FrmHelp::kButtonFontSize, true));
   // Only a row the player picks counts; the view's own changes come with signals blocked.
   connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row < 0) return;

@@ -16,7 +16,6 @@ FrmUpdateView::FrmUpdateView(FrmUpdate& model, QWidget* parent) : FormView(model
   ok_ = new QPushButton(this);
   getnew_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
-  for (QPushButton* b : {ok_, getnew_, cancel_}) b->setAutoDefault(false);
   connect(ok_, &QPushButton::clicked, this, [this] { model_.cmdOK_Click(); });
   connect(getnew_, &QPushButton::clicked, this, [this] { model_.getnew_Click(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { model_.cancel_Click(); });
