@@ -38,7 +38,8 @@ BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(m
   canvas_ = new BoardCanvas(model_, backgrounds_, this);
   setCentralWidget(canvas_);
   for (std::size_t i = 0; i < tiles_.size(); ++i) {
-    auto* t = new TileLabel(canvas_);
+    auto* t = new ClickableLabel(canvas_);
+    t->setSingleBorder(true);
     t->setAlignment(Qt::AlignCenter);
     t->setFont(gameFont(kBookman, 12, false, kDemiBold));
     t->hide();
@@ -141,8 +142,8 @@ void BrelView::buildPanel() {
   connect(escape, &QShortcut::activated, this, [this] { handled([this] { model_.Form_KeyPress(27); }); });
 }
 
-QLabel* BrelView::addLabel(const Label& model, const char* family, int weight, Qt::Alignment align) {
-  auto* l = new QLabel(canvas_);
+ControlLabel* BrelView::addLabel(const Label& model, const char* family, int weight, Qt::Alignment align) {
+  auto* l = new ControlLabel(canvas_);
   if (family) l->setFont(gameFont(QString::fromLatin1(family), 9, false, weight));
   l->setAlignment(align);
   labels_.push_back({&model, l});

@@ -11,6 +11,7 @@
 
 #include "game/Brel.h"
 #include "game/ui/Backgrounds.h"
+#include "platform/qt/ControlLabel.h"
 #include "platform/qt/ModelView.h"
 
 namespace zub {
@@ -43,7 +44,7 @@ class BrelView : public QMainWindow, public ModelView {
   };
   struct BoundLabel {
     const Label* model;
-    QLabel* view;
+    ControlLabel* view;
   };
   struct BoundButton {
     const Label* model;
@@ -52,7 +53,7 @@ class BrelView : public QMainWindow, public ModelView {
   void buildMenus();
   void buildPanel();
   void bind(QMenu* menu, MenuItem& item, std::function<void()> handler);
-  QLabel* addLabel(const Label& model, const char* family, int weight, Qt::Alignment align);
+  ControlLabel* addLabel(const Label& model, const char* family, int weight, Qt::Alignment align);
   QPushButton* addButton(const Label& model, std::function<void()> handler);
   void handled(const std::function<void()>& handler);
   void bindTimer(QTimer& timer, Timer& state, std::function<void()> handler);

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <utility>
@@ -10,13 +9,6 @@
 #include "platform/qt/TextCodec.h"
 
 namespace zub {
-
-void TileLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  QPainter painter(this);
-  painter.setPen(QColor(64, 64, 64));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
   // A new press starts a new click, also when the release of a double click went elsewhere.

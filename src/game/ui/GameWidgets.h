@@ -1,17 +1,18 @@
 #pragma once
 // Small widgets with the look and the events the main window's controls need.
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+
+#include "platform/qt/ControlLabel.h"
 
 namespace zub {
 
 // A label that reports clicks and double clicks (the tiles, the message line). A double click is
 // one click followed by the double click: the release that ends it is not a second click.
-class ClickableLabel : public QLabel {
+class ClickableLabel : public ControlLabel {
  public:
-  explicit ClickableLabel(QWidget* parent) : QLabel(parent) {}
+  explicit ClickableLabel(QWidget* parent) : ControlLabel(parent) {}
   std::function<void()> clicked, doubleClicked;
 
  protected:
@@ -21,15 +22,6 @@ class ClickableLabel : public QLabel {
 
  private:
   bool endsDoubleClick_ = false;
-};
-
-// A tile: its border stays dark whatever colour its letter has.
-class TileLabel : public ClickableLabel {
- public:
-  explicit TileLabel(QWidget* parent) : ClickableLabel(parent) {}
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 // A command button whose caption wraps onto more lines when it is too wide.

@@ -2,7 +2,6 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
 
 #include "platform/qt/ControlSync.h"
 #include "platform/qt/Fonts.h"
@@ -14,7 +13,7 @@ PlayerNamesView::PlayerNamesView(FrmPlayerNames& model, QWidget* parent) : FormV
   const QFont bookman = gameFont(QStringLiteral("Bookman Old Style"), 9);
   ok_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
-  auto* label = new QLabel(this);
+  auto* label = new ControlLabel(this);
   label->setFont(bookman);
   applyLabel(*label, model_.Label1);
   for (std::size_t i = 0; i < boxes_.size(); ++i) {

@@ -15,13 +15,13 @@ SplashView::SplashView(FrmSplash& model, QWidget* parent)
   setFixedSize(twipsToPixels(FrmSplash::kClientWidth), twipsToPixels(FrmSplash::kClientHeight));
   setWindowTitle(QStringLiteral("Zub!words"));
   for (auto& l : letters_) {
-    l = new QLabel(this);
+    l = new ControlLabel(this);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(gameFont(QStringLiteral("Arial"), 32.25, true));
   }
-  loading_ = new QLabel(this);
+  loading_ = new ControlLabel(this);
   loading_->setFont(gameFont(QStringLiteral("Arial"), 8.25, true));
-  version_ = new QLabel(this);
+  version_ = new ControlLabel(this);
   version_->setFont(gameFont(QStringLiteral("Arial"), 12, true));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

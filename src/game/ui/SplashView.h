@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/FrmSplash.h"
+#include "platform/qt/ControlLabel.h"
 #include "platform/qt/ModelView.h"
 
 namespace zub {
@@ -29,9 +30,9 @@ class SplashView : public QWidget, public ModelView {
   bool hasBackground() const { return background_.isValid(); }
 
  private:
-  std::array<QLabel*, 9> letters_{};
-  QLabel* loading_;
-  QLabel* version_;
+  std::array<ControlLabel*, 9> letters_{};
+  ControlLabel* loading_;
+  ControlLabel* version_;
 };
 
 }  // namespace zub

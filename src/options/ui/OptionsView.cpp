@@ -83,8 +83,8 @@ QPushButton* OptionsView::makeButton(QWidget* parent, const Label& model, std::f
   return button;
 }
 
-QLabel* OptionsView::makeLabel(QWidget* parent, const Label& model) {
-  auto* label = new QLabel(parent);
+ControlLabel* OptionsView::makeLabel(QWidget* parent, const Label& model) {
+  auto* label = new ControlLabel(parent);
   label->setTextFormat(Qt::PlainText);
   labels_[&model] = label;
   return label;

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "options/FrmOptions.h"
+#include "platform/qt/ControlLabel.h"
 #include "platform/qt/FormView.h"
 
 namespace zub {
@@ -40,7 +41,7 @@ class OptionsView : public FormView {
   QGroupBox* makeFrame(const Label& model);
   void makeGroup(QGroupBox* frame, OptionGroup& model);
   QPushButton* makeButton(QWidget* parent, const Label& model, std::function<void()> click);
-  QLabel* makeLabel(QWidget* parent, const Label& model);
+  ControlLabel* makeLabel(QWidget* parent, const Label& model);
   // Runs a handler of the model and redraws (the window may have closed meanwhile).
   void forward(const std::function<void()>& handler);
 
@@ -48,7 +49,7 @@ class OptionsView : public FormView {
   std::map<const OptionGroup*, QButtonGroup*> groups_;
   std::map<const Label*, QGroupBox*> frames_;
   std::map<const Label*, QPushButton*> buttons_;
-  std::map<const Label*, QLabel*> labels_;
+  std::map<const Label*, ControlLabel*> labels_;
   QLineEdit* text1_ = nullptr;
   QComboBox* backcombo_ = nullptr;
   QSlider* vslider_ = nullptr;

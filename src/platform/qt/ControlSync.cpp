@@ -39,11 +39,9 @@ void applyControl(QWidget& view, const Label& model) {
   if (view.isVisibleTo(view.parentWidget()) != model.Visible) view.setVisible(model.Visible);
 }
 
-void applyLabel(QLabel& view, const Label& model) {
+void applyLabel(ControlLabel& view, const Label& model) {
   applyCaption(view, model.Caption);
-  // Setting a frame repaints the label even when it stays the same.
-  const QFrame::Shape frame = model.BorderStyle == 1 ? QFrame::Box : QFrame::NoFrame;
-  if (view.frameShape() != frame) view.setFrameShape(frame);
+  view.setSingleBorder(model.BorderStyle == 1);
   applyColours(view, model.ForeColor, model.BackColor, model.BackStyle);
   applyControl(view, model);
 }

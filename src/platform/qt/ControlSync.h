@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Controls.h"
+#include "platform/qt/ControlLabel.h"
 
 namespace zub {
 
@@ -18,7 +19,7 @@ void applyCaption(QLabel& view, const std::string& caption);  // Windows-1252, s
 // Place, size, font size, enabled state and visibility.
 void applyControl(QWidget& view, const Label& model);
 // As applyControl, plus the caption, colours, back style and border of a label.
-void applyLabel(QLabel& view, const Label& model);
+void applyLabel(ControlLabel& view, const Label& model);
 // As applyControl, plus the caption of a button or the text of a text box (set only when it differs).
 void applyButton(QAbstractButton& view, const Label& model);
 void applyTextBox(QLineEdit& view, const Label& model);

@@ -8,12 +8,12 @@
 namespace zub {
 
 HSInfoView::HSInfoView(FrmHSinfo& model, QWidget* parent) : FormView(model, parent), model_(model) {
-  title_ = new QLabel(this);
+  title_ = new ControlLabel(this);
   title_->setFont(gameFont(QStringLiteral("Times New Roman"), 14, true));
   image_ = new QLabel(this);
   image_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-  nameLabel_ = new QLabel(this);
-  quoteLabel_ = new QLabel(this);
+  nameLabel_ = new ControlLabel(this);
+  quoteLabel_ = new ControlLabel(this);
   ok_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
   namer_ = new KeyFilterBox(this);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/qt/ControlLabel.h"
 #include "platform/qt/FormView.h"
 #include "records/FrmHSinfo.h"
 #include "platform/qt/ControlSync.h"
@@ -27,10 +28,10 @@ class HSInfoView : public FormView {
 
  private:
   FrmHSinfo& model_;
-  QLabel* title_;
+  ControlLabel* title_;
   QLabel* image_;
-  QLabel* nameLabel_;
-  QLabel* quoteLabel_;
+  ControlLabel* nameLabel_;
+  ControlLabel* quoteLabel_;
   KeyFilterBox* namer_;
   KeyFilterBox* quote_;
   QPushButton* ok_;

@@ -31,8 +31,8 @@ HighScoreView::HighScoreView(FrmHighScore& model, QWidget* parent) : FormView(mo
   sync();
 }
 
-QLabel* HighScoreView::addLabel(const QFont& font) {
-  auto* l = new QLabel(this);
+ControlLabel* HighScoreView::addLabel(const QFont& font) {
+  auto* l = new ControlLabel(this);
   l->setFont(font);
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "platform/qt/ControlLabel.h"
 #include "platform/qt/FormView.h"
 #include "records/FrmHighScore.h"
 
@@ -25,14 +26,14 @@ class HighScoreView : public FormView {
   void closeBox() override { model_.cmdOK_Click(); }
 
  private:
-  QLabel* addLabel(const QFont& font);
+  ControlLabel* addLabel(const QFont& font);
 
   FrmHighScore& model_;
-  std::array<QLabel*, 10> rowNumbers_{};
-  std::array<QLabel*, 12> names_{}, scores_{}, quotes_{};
-  QLabel* sizelabel_;
-  QLabel* highWord_;
-  QLabel* by_;
+  std::array<ControlLabel*, 10> rowNumbers_{};
+  std::array<ControlLabel*, 12> names_{}, scores_{}, quotes_{};
+  ControlLabel* sizelabel_;
+  ControlLabel* highWord_;
+  ControlLabel* by_;
   QPushButton* cmdOK_;
 };
 

@@ -7,7 +7,7 @@
 namespace zub {
 
 InputBoxView::InputBoxView(InputBox& model, QWidget* parent) : FormView(model, parent), model_(model) {
-  prompt_ = new QLabel(this);
+  prompt_ = new ControlLabel(this);
   prompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   prompt_->setWordWrap(true);
   answer_ = new QLineEdit(this);

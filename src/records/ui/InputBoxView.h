@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/ControlLabel.h"
 #include "platform/qt/FormView.h"
 #include "records/InputBox.h"
 
@@ -25,7 +26,7 @@ class InputBoxView : public FormView {
 
  private:
   InputBox& model_;
-  QLabel* prompt_;
+  ControlLabel* prompt_;
   QLineEdit* answer_;
   QPushButton* ok_;
   QPushButton* cancel_;

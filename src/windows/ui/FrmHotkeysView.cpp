@@ -16,8 +16,8 @@ FrmHotkeysView::FrmHotkeysView(FrmHotkeys& model, QWidget* parent) : PlacedFormV
   image1_->setPixmap(logoPixmap(QSize(twipsToPixels(model.Image1.Width), twipsToPixels(model.Image1.Height))));
   const QFont font = gameFont(QString::fromLatin1(FrmHotkeys::kFontFamily), FrmHotkeys::kFontSize, false,
                               FrmHotkeys::kFontWeight);
-  for (QLabel*& l : scorelet_) {
-    l = new QLabel(this);
+  for (ControlLabel*& l : scorelet_) {
+    l = new ControlLabel(this);
     l->setFont(font);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -23,7 +23,7 @@ class FrmHotkeysView : public PlacedFormView {
 
   FrmHotkeys& model_;
   QLabel* image1_;
-  std::array<QLabel*, 2 * FrmHotkeys::kRows> scorelet_{};
+  std::array<ControlLabel*, 2 * FrmHotkeys::kRows> scorelet_{};
   QPushButton* ok_;
 };
 

@@ -8,7 +8,7 @@ namespace zub {
 
 FrmUpdateView::FrmUpdateView(FrmUpdate& model, QWidget* parent) : FormView(model, parent), model_(model) {
   setFixedSize(twipsToPixels(model.Width), twipsToPixels(model.Height));
-  label1_ = new QLabel(this);
+  label1_ = new ControlLabel(this);
   label1_->setWordWrap(true);
   label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   progress_ = new QProgressBar(this);

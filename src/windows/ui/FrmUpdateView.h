@@ -3,6 +3,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "platform/qt/ControlLabel.h"
 #include "platform/qt/FormView.h"
 #include "windows/FrmUpdate.h"
 
@@ -25,7 +26,7 @@ class FrmUpdateView : public FormView {
 
  private:
   FrmUpdate& model_;
-  QLabel* label1_;
+  ControlLabel* label1_;
   QProgressBar* progress_;
   QPushButton *ok_, *getnew_, *cancel_;
 };

@@ -30,7 +30,7 @@ void PlacedFormView::moveEvent(QMoveEvent* event) {
   form().Top = placed_->y();
 }
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+LinkLabel::LinkLabel(QWidget* parent) : ControlLabel(parent) { setMouseTracking(true); }
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
   if (hovered) hovered();

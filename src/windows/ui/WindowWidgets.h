@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/Controls.h"
+#include "platform/qt/ControlLabel.h"
 #include "platform/qt/FormView.h"
 
 namespace zub {
@@ -26,7 +27,7 @@ class PlacedFormView : public FormView {
 };
 
 // A label that reports the mouse moving over it and a click on it.
-class LinkLabel : public QLabel {
+class LinkLabel : public ControlLabel {
  public:
   explicit LinkLabel(QWidget* parent);
   std::function<void()> hovered, clicked;

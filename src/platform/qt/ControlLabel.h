@@ -1,0 +1,20 @@
+#pragma once
+// The widget every window shows a label model on. A single border is a one-pixel line of its own
+// dark colour, whatever the colour of the text: the clock turns its digits red in the last ten
+// seconds, not its box, and a tile keeps its dark edge whatever colour its letter has.
+#include <QLabel>
+
+namespace zub {
+
+class ControlLabel : public QLabel {
+ public:
+  explicit ControlLabel(QWidget* parent) : QLabel(parent) {}
+  void setSingleBorder(bool on);
+  bool singleBorder() const { return frameShape() == QFrame::Box; }
+  static QColor borderColour();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace zub
