@@ -1,10 +1,13 @@
 // What it costs to bring the windows on screen up to date with their models, which the host does
-// before every event pass, wait, message box and window the game opens: one redraw of the main
-// window on a full large board, one event pass with that window up, and the processor time that
-// a wait of 0.1 s takes, against its 0.1 s on the clock.
+// before every event pass, wait, message box and window the game opens, with the main window shown
+// on a full large board: one redraw of the window from its model, one event pass, the processor
+// time that a wait of 0.1 s takes against its 0.1 s on the clock, one pause(0) (a model sync and a
+// repaint of every window, as the word-removal animation does twice a tile) with the background
+// picture and without, and the processor share of the 0.02 s pauses a download is polled with.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <stdexcept>
 
 #include "app/GameApp.h"
 #include "game/Waits.h"
@@ -18,6 +21,7 @@ struct Game {
     app.start();
     app.brel().mnuNewgame_Click();
     app.brelView().sync();
+    if (!app.brelView().isVisible()) throw std::runtime_error("the main window is not shown");
   }
   zub::test::TempFolder folder;
   zub::GameApp app{folder.path()};
@@ -52,5 +56,27 @@ void BM_Wait(benchmark::State& state) {
   state.counters["processor share"] = busy / (0.1 * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Wait)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// range(0): 1 with the game's background picture, 0 with none (the button-face colour only).
+void BM_PauseZero(benchmark::State& state) {
+  Game g;
+  if (state.range(0) == 0) g.app.brel().game.BackIndex = -1;
+  for (auto _ : state) g.app.host().pause(0);
+}
+BENCHMARK(BM_PauseZero)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// A download waits in pauses of 0.02 s until the transfer ends.
+void BM_DownloadPoll(benchmark::State& state) {
+  Game g;
+  constexpr double kPoll = 0.02;
+  double busy = 0;
+  for (auto _ : state) {
+    const double start = processSeconds();
+    g.app.host().pause(kPoll);
+    busy += processSeconds() - start;
+  }
+  state.counters["processor share"] = busy / (kPoll * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_DownloadPoll)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace

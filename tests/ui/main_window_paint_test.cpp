@@ -1,5 +1,7 @@
 // What the main window of the running game paints: a bordered label keeps its dark border
-// whatever the colour of its text (the clock's digits turn red in the last seconds, not its box).
+// whatever the colour of its text (the clock's digits turn red in the last seconds, not its box),
+// and the background picture is rendered once per picture and size, however often a pause
+// repaints the window.
 #include <QtTest>
 
 #include "app/GameApp.h"
@@ -68,6 +70,29 @@ class MainWindowPaintTest : public QObject {
     for (int y = 1; y < image.height() - 1; ++y)
       for (int x = 1; x < image.width() - 1; ++x) inText += near(image.pixelColor(x, y), text);
     QVERIFY2(inText >= 10, qPrintable(QString("%1 pixels in the text colour").arg(inText)));
+  }
+
+  void theBackgroundIsRenderedOncePerPictureAndSize() {
+    RunningGame g;
+    QVERIFY(g.started);
+    Brel& brel = g.app.brel();
+    const BoardCanvas& canvas = *g.app.brelView().canvas();
+    const auto rendersOver = [&](int pauses) {
+      const int before = canvas.pictureRenders();
+      for (int i = 0; i < pauses; ++i) g.app.host().pause(0);
+      return canvas.pictureRenders() - before;
+    };
+    g.app.host().pause(0);
+    QCOMPARE(canvas.paintedPicture(), brel.game.BackIndex);
+    QCOMPARE(rendersOver(5), 0);  // every pause repaints the window, from the picture kept
+
+    brel.game.BackIndex = (brel.game.BackIndex + 1) % 10;
+    QCOMPARE(rendersOver(5), 1);
+    QCOMPARE(canvas.paintedPicture(), brel.game.BackIndex);
+
+    brel.Width += 300;  // the picture is stretched to the window's outer size
+    QCOMPARE(rendersOver(5), 1);
+    QCOMPARE(canvas.width(), g.app.brelView().width());
   }
 };
 

@@ -25,13 +25,28 @@ BoardCanvas::BoardCanvas(const Brel& model, const Backgrounds& backgrounds, QWid
 
 void BoardCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), toQColor(kButtonFace));
   painted_ = -1;
-  if (QSvgRenderer* picture = backgrounds_.picture(model_.game.BackIndex)) {
-    // Stretched to the outer size of the window, so its right and bottom edges fall outside.
-    picture->render(&painter, QRectF(0, 0, twipsToPixels(model_.Width), twipsToPixels(model_.Height)));
-    painted_ = model_.game.BackIndex;
+  QSvgRenderer* picture = backgrounds_.picture(model_.game.BackIndex);
+  if (!picture) {
+    painter.fillRect(rect(), toQColor(kButtonFace));
+    return;
   }
+  // Stretched to the outer size of the window, so its right and bottom edges fall outside.
+  const qreal ratio = devicePixelRatioF();
+  const QSize outer(twipsToPixels(model_.Width), twipsToPixels(model_.Height));
+  const Rendered wanted{model_.game.BackIndex, (QSizeF(outer) * ratio).toSize()};
+  if (wanted != rendered_) {
+    pixmap_ = QPixmap(wanted.size);
+    pixmap_.fill(toQColor(kButtonFace));
+    QPainter onPixmap(&pixmap_);
+    picture->render(&onPixmap);
+    onPixmap.end();
+    pixmap_.setDevicePixelRatio(ratio);
+    rendered_ = wanted;
+    ++renders_;
+  }
+  painter.drawPixmap(0, 0, pixmap_);
+  painted_ = model_.game.BackIndex;
 }
 
 BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(model) {

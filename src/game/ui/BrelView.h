@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
@@ -78,19 +79,30 @@ class BrelView : public QMainWindow, public ModelView {
   Backdrop painted_;
 };
 
-// The client area: the background picture, stretched to the window's outer size.
+// The client area: the background picture, stretched to the window's outer size. The picture is
+// rendered once per picture and size and kept: every pause repaints the window, and rendering the
+// drawing each time would cost several times the rest of the window.
 class BoardCanvas : public QWidget {
  public:
   BoardCanvas(const Brel& model, const Backgrounds& backgrounds, QWidget* parent);
   int paintedPicture() const { return painted_; }
+  int pictureRenders() const { return renders_; }  // for tests: how often a picture was rendered
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct Rendered {
+    int picture = -1;
+    QSize size;  // device pixels
+    bool operator==(const Rendered&) const = default;
+  };
   const Brel& model_;
   const Backgrounds& backgrounds_;
   int painted_ = -1;
+  Rendered rendered_;
+  QPixmap pixmap_;
+  int renders_ = 0;
 };
 
 }  // namespace zub
