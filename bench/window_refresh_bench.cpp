@@ -57,13 +57,14 @@ void BM_Wait(benchmark::State& state) {
 }
 BENCHMARK(BM_Wait)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// range(0): 1 with the game's background picture, 0 with none (the button-face colour only).
+// range(0): 1 with the game's background picture, 0 with none (the button-face colour only). The
+// processor time is the whole process's: Qt draws some pictures on its thread pool.
 void BM_PauseZero(benchmark::State& state) {
   Game g;
   if (state.range(0) == 0) g.app.brel().game.BackIndex = -1;
   for (auto _ : state) g.app.host().pause(0);
 }
-BENCHMARK(BM_PauseZero)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PauseZero)->Arg(1)->Arg(0)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // A download waits in pauses of 0.02 s until the transfer ends.
 void BM_DownloadPoll(benchmark::State& state) {

@@ -2,9 +2,12 @@
 // whatever the colour of its text (the clock's digits turn red in the last seconds, not its box),
 // and the background picture is rendered once per picture and size, however often a pause
 // repaints the window.
+#include <QPainter>
 #include <QtTest>
 
 #include "app/GameApp.h"
+#include "game/ui/Backgrounds.h"
+#include "platform/Twips.h"
 #include "platform/qt/ControlLabel.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/VbColors.h"
@@ -93,6 +96,35 @@ class MainWindowPaintTest : public QObject {
     brel.Width += 300;  // the picture is stretched to the window's outer size
     QCOMPARE(rendersOver(5), 1);
     QCOMPARE(canvas.width(), g.app.brelView().width());
+  }
+
+  // A pause paints the picture part by part around the opaque tiles and labels; every part on
+  // screen shows the picture as it lies there.
+  void aPausePaintsThePictureInPlace() {
+    RunningGame g;
+    QVERIFY(g.started);
+    const Brel& brel = g.app.brel();
+    BrelView& view = g.app.brelView();
+    const BoardCanvas& canvas = *view.canvas();
+    g.app.host().pause(0);
+    const QImage screen = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage picture(QSize(twipsToPixels(brel.Width), twipsToPixels(brel.Height)), QImage::Format_RGB32);
+    picture.fill(toQColor(kButtonFace));
+    QPainter painter(&picture);
+    const Backgrounds backgrounds;
+    backgrounds.picture(brel.game.BackIndex)->render(&painter);
+    painter.end();
+    int compared = 0, differ = 0;
+    for (int y = 0; y < canvas.height(); y += 2) {
+      for (int x = 0; x < canvas.width(); x += 2) {
+        if (canvas.childAt(x, y)) continue;  // a tile, a label or a button over the picture
+        ++compared;
+        differ += screen.pixel(canvas.mapTo(&view, QPoint(x, y))) != picture.pixel(x, y);
+      }
+    }
+    QVERIFY(compared > 1000);
+    QCOMPARE(differ, 0);
   }
 };
 

@@ -23,7 +23,7 @@ const QString kBookman = QStringLiteral("Bookman Old Style");
 BoardCanvas::BoardCanvas(const Brel& model, const Backgrounds& backgrounds, QWidget* parent)
     : QWidget(parent), model_(model), backgrounds_(backgrounds) {}
 
-void BoardCanvas::paintEvent(QPaintEvent*) {
+void BoardCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painted_ = -1;
   QSvgRenderer* picture = backgrounds_.picture(model_.game.BackIndex);
@@ -45,7 +45,13 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
     rendered_ = wanted;
     ++renders_;
   }
-  painter.drawPixmap(0, 0, pixmap_);
+  // Copied rectangle by rectangle. Around opaque tiles the region to paint is many rectangles, and
+  // a picture drawn under such a clip in one go is blended line by line on Qt's thread pool, at
+  // many times the cost of copying each rectangle on its own.
+  for (const QRect& part : event->region()) {
+    painter.setClipRect(part);
+    painter.drawPixmap(QRectF(part), pixmap_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+  }
   painted_ = model_.game.BackIndex;
 }
 
