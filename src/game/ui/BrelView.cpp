@@ -23,26 +23,32 @@ const QString kBookman = QStringLiteral("Bookman Old Style");
 BoardCanvas::BoardCanvas(const Brel& model, const Backgrounds& backgrounds, QWidget* parent)
     : QWidget(parent), model_(model), backgrounds_(backgrounds) {}
 
-void BoardCanvas::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  painted_ = -1;
-  QSvgRenderer* picture = backgrounds_.picture(model_.game.BackIndex);
-  if (!picture) {
-    painter.fillRect(rect(), toQColor(kButtonFace));
-    return;
-  }
+void BoardCanvas::follow() {
   // Stretched to the outer size of the window, so its right and bottom edges fall outside.
   const qreal ratio = devicePixelRatioF();
   const QSize outer(twipsToPixels(model_.Width), twipsToPixels(model_.Height));
-  const Rendered wanted{model_.game.BackIndex, (QSizeF(outer) * ratio).toSize()};
-  if (wanted != rendered_) {
-    pixmap_ = QPixmap(wanted.size);
+  const Backdrop wanted{model_.game.BackIndex, (QSizeF(outer) * ratio).toSize(), ratio};
+  if (wanted == shown_) return;
+  shown_ = wanted;
+  pixmap_ = QPixmap();
+  update();
+}
+
+void BoardCanvas::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painted_ = -1;
+  QSvgRenderer* picture = backgrounds_.picture(shown_.picture);
+  if (!picture || shown_.size.isEmpty()) {
+    painter.fillRect(rect(), toQColor(kButtonFace));
+    return;
+  }
+  if (pixmap_.isNull()) {
+    pixmap_ = QPixmap(shown_.size);
     pixmap_.fill(toQColor(kButtonFace));
     QPainter onPixmap(&pixmap_);
     picture->render(&onPixmap);
     onPixmap.end();
-    pixmap_.setDevicePixelRatio(ratio);
-    rendered_ = wanted;
+    pixmap_.setDevicePixelRatio(shown_.ratio);
     ++renders_;
   }
   // Copied rectangle by rectangle. Around opaque tiles the region to paint is many rectangles, and
@@ -50,9 +56,10 @@ void BoardCanvas::paintEvent(QPaintEvent* event) {
   // many times the cost of copying each rectangle on its own.
   for (const QRect& part : event->region()) {
     painter.setClipRect(part);
-    painter.drawPixmap(QRectF(part), pixmap_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    const QRectF source(QPointF(part.topLeft()) * shown_.ratio, QSizeF(part.size()) * shown_.ratio);
+    painter.drawPixmap(QRectF(part), pixmap_, source);
   }
-  painted_ = model_.game.BackIndex;
+  painted_ = shown_.picture;
 }
 
 BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(model) {
@@ -238,13 +245,8 @@ void BrelView::sync() {
     model_.focusEntryBox = false;
     entry_->setFocus();
   }
-  // The picture is painted again only when it changes: every event pass of a wait redraws the
-  // window from its model, and a full repaint each time would keep the processor busy.
-  const Backdrop backdrop{model_.game.BackIndex, model_.Width, model_.Height};
-  if (backdrop != painted_) {
-    painted_ = backdrop;
-    canvas_->update();
-  }
+  // Not a repaint at every sync: every event pass of a wait redraws the window from its model.
+  canvas_->follow();
   if (model_.Visible != isVisible()) setVisible(model_.Visible && !model_.Unloaded);
   if (model_.Minimized) {
     model_.Minimized = false;

@@ -71,12 +71,6 @@ class BrelView : public QMainWindow, public ModelView {
   std::vector<BoundButton> buttons_;
   QTimer timer1_;
   QTimer timerAb_;
-  // What the canvas painted last: the picture and the window's outer size it is stretched to.
-  struct Backdrop {
-    int picture = -1, width = 0, height = 0;
-    bool operator==(const Backdrop&) const = default;
-  };
-  Backdrop painted_;
 };
 
 // The client area: the background picture, stretched to the window's outer size. The picture is
@@ -85,6 +79,8 @@ class BrelView : public QMainWindow, public ModelView {
 class BoardCanvas : public QWidget {
  public:
   BoardCanvas(const Brel& model, const Backgrounds& backgrounds, QWidget* parent);
+  // Takes the model's picture and window size; the canvas is painted again only when they changed.
+  void follow();
   int paintedPicture() const { return painted_; }
   int pictureRenders() const { return renders_; }  // for tests: how often a picture was rendered
 
@@ -92,16 +88,18 @@ class BoardCanvas : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  struct Rendered {
+  // A picture stretched to the window's outer size, in device pixels.
+  struct Backdrop {
     int picture = -1;
-    QSize size;  // device pixels
-    bool operator==(const Rendered&) const = default;
+    QSize size;
+    qreal ratio = 1;  // device pixels to a pixel
+    bool operator==(const Backdrop&) const = default;
   };
   const Brel& model_;
   const Backgrounds& backgrounds_;
+  Backdrop shown_;
+  QPixmap pixmap_;  // shown_ rendered; null until the next paint needs it
   int painted_ = -1;
-  Rendered rendered_;
-  QPixmap pixmap_;
   int renders_ = 0;
 };
 
