@@ -39,19 +39,11 @@ HeadVerdict refuse(std::string why) { return {HeadVerdict::Kind::Refuse, {}, std
 
 }  // namespace
 
-void ReplyHead::reset() {
-  complete_ = false;
-  status_ = 0;
-  majorVersion_ = 0;
-  badStatusLine_ = false;
-  fields_.clear();
-}
-
 void ReplyHead::addLine(std::string_view line) {
   if (complete_) return;  // trailers after a chunked body change nothing
   if (line.substr(0, 5) == "HTTP/") {
     // "HTTP/1.1 200 OK" or "HTTP/2 200": the version's major digit and a three-digit status.
-    reset();
+    *this = {};
     const std::size_t space = line.find(' ');
     const std::string_view code = space == std::string_view::npos ? std::string_view{} : line.substr(space + 1, 3);
     badStatusLine_ = line.size() < 6 || !std::isdigit(static_cast<unsigned char>(line[5])) || code.size() != 3 ||
@@ -63,7 +55,7 @@ void ReplyHead::addLine(std::string_view line) {
     return;
   }
   if (trimmed(line).empty()) {
-    if (status_ >= 100 && status_ <= 199) reset();  // an interim reply; the real one follows
+    if (status_ >= 100 && status_ <= 199) *this = {};  // an interim reply; the real one follows
     else complete_ = true;
     return;
   }

@@ -25,14 +25,12 @@ class ReplyHead {
   // True once the blank line after a final (not 1xx) reply's fields has come.
   bool complete() const { return complete_; }
 
-  int status() const { return status_; }
   // The rules, on a complete head: a success status (206 is no whole file), no content coding, at
   // most the chunked transfer coding, a body whose end is marked (by chunks, by one length, or by
   // HTTP/2 framing) and not longer than maxBytes. A redirect status with a Location is followed.
   HeadVerdict judge(std::int64_t maxBytes) const;
 
  private:
-  void reset();
   // All values of a field, each list split at its commas, blanks trimmed.
   std::vector<std::string> listValues(std::string_view name) const;
 
