@@ -11,9 +11,9 @@
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
 #include "support/WaitingHost.h"
-#include "windows/DownloadFile.h"
-#include "windows/DownloadLimits.h"
-#include "windows/CurlHttpClient.h"
+#include "download/DownloadFile.h"
+#include "download/DownloadLimits.h"
+#include "download/CurlHttpClient.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "options/ui/OptionsView.h"
 #include "records/SettingsFile.h"
 #include "records/ui/RecordsViews.h"
-#include "windows/DownloadFile.h"
+#include "download/DownloadFile.h"
 #include "windows/ServerConfig.h"
 #include "windows/ui/GameUpdater.h"
 #include "windows/ui/QtScreen.h"

@@ -15,7 +15,7 @@
 #include "windows/FrmAbout.h"
 #include "windows/FrmHelp.h"
 #include "windows/FrmUpdate.h"
-#include "windows/CurlHttpClient.h"
+#include "download/CurlHttpClient.h"
 #include "windows/ui/QtLinkOpener.h"
 
 namespace zub {

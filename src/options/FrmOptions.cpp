@@ -6,7 +6,7 @@
 #include "dictionary/Languages.h"
 #include "options/TurnSeconds.h"
 #include "platform/FileIO.h"
-#include "windows/DownloadLimits.h"
+#include "download/DownloadLimits.h"
 
 namespace zub {
 namespace {

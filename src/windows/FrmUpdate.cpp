@@ -6,8 +6,8 @@
 #include "platform/FieldReader.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFormat.h"
-#include "windows/DownloadFile.h"
-#include "windows/DownloadLimits.h"
+#include "download/DownloadFile.h"
+#include "download/DownloadLimits.h"
 #include "windows/UnloadForm.h"
 
 namespace zub {

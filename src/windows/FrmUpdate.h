@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Host.h"
-#include "windows/HttpClient.h"
+#include "download/HttpClient.h"
 #include "windows/WindowControls.h"
 #include "windows/ZubUpdate.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/HttpClient.h"
+#include "download/HttpClient.h"
 
 namespace zub::test {
 

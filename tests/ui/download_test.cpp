@@ -12,8 +12,8 @@
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
 #include "support/WaitingHost.h"
-#include "windows/DownloadFile.h"
-#include "windows/CurlHttpClient.h"
+#include "download/DownloadFile.h"
+#include "download/CurlHttpClient.h"
 
 using namespace zub;
 using Server = test::TestHttpServer;

@@ -14,13 +14,13 @@
 #include "support/TestHttpServer.h"
 #include "support/WaitingHost.h"
 #include "support/TestPrograms.h"
-#include "windows/DownloadLimits.h"
+#include "download/DownloadLimits.h"
 #include "windows/FrmAbout.h"
 #include "windows/FrmUpdate.h"
 #include "windows/ui/FrmAboutView.h"
 #include "windows/ui/FrmUpdateView.h"
 #include "windows/ui/GameUpdater.h"
-#include "windows/CurlHttpClient.h"
+#include "download/CurlHttpClient.h"
 #include "windows/ui/WindowViews.h"
 
 using namespace zub;

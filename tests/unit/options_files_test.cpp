@@ -4,7 +4,7 @@
 
 #include "options_fixture.h"
 #include "support/FakeHttpClient.h"
-#include "windows/DownloadFile.h"
+#include "download/DownloadFile.h"
 
 using namespace zub;
 

@@ -6,7 +6,7 @@
 #include "support/FakeHost.h"
 #include "support/FakeHttpClient.h"
 #include "support/TempFolder.h"
-#include "windows/DownloadFile.h"
+#include "download/DownloadFile.h"
 
 namespace zub {
 namespace {

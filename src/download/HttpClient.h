@@ -1,6 +1,6 @@
 #pragma once
 // The game's one download channel: fetches files from the update server. The program uses
-// libcurl behind it (windows/CurlHttpClient.h); tests use a script or a local server.
+// libcurl behind it (download/CurlHttpClient.h); tests use a script or a local server.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "windows/DownloadFile.h"
+#include "download/DownloadFile.h"
 
 #include "platform/FileIO.h"
 

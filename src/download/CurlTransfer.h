@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "windows/DownloadLimits.h"
-#include "windows/HttpClient.h"
-#include "windows/ReplyHead.h"
+#include "download/DownloadLimits.h"
+#include "download/HttpClient.h"
+#include "download/ReplyHead.h"
 
 namespace zub {
 

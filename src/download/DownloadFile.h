@@ -7,7 +7,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/Host.h"
-#include "windows/HttpClient.h"
+#include "download/HttpClient.h"
 
 namespace zub {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "windows/DownloadLimits.h"
+#include "download/DownloadLimits.h"
 
 namespace zub {
 

@@ -1,4 +1,4 @@
-#include "windows/ReplyHead.h"
+#include "download/ReplyHead.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
-#include "windows/CurlTransfer.h"
+#include "download/CurlTransfer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
-#include "windows/LowSpeedWindow.h"
+#include "download/LowSpeedWindow.h"
 
 namespace zub {
 namespace {

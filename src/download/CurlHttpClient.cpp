@@ -1,11 +1,11 @@
-#include "windows/CurlHttpClient.h"
+#include "download/CurlHttpClient.h"
 
 #include <curl/curl.h>
 
 #include <atomic>
 #include <mutex>
 
-#include "windows/CurlTransfer.h"
+#include "download/CurlTransfer.h"
 
 namespace zub {
 

@@ -1,22 +1,21 @@
 #pragma once
 // Downloads through libcurl on a thread of their own, so the game's thread only polls (and
 // repaints) while a transfer runs. libcurl reads the wire (chunks, lengths, TLS, HTTP/2); the
-// game's own rules judge every reply's head (windows/ReplyHead.h), follow redirects on the update
+// game's own rules judge every reply's head (download/ReplyHead.h), follow redirects on the update
 // server hop by hop, and keep one low-speed window over the whole download.
 #include <memory>
 #include <string>
 #include <thread>
 
-#include "windows/DownloadLimits.h"
-#include "windows/HttpClient.h"
-#include "windows/ServerConfig.h"
+#include "download/DownloadLimits.h"
+#include "download/HttpClient.h"
 
 namespace zub {
 
 class CurlHttpClient : public HttpClient {
  public:
   // baseUrl: the update server (the build setting in the game; a local server in tests).
-  explicit CurlHttpClient(std::string baseUrl = updateBaseUrl(), HttpLimits limits = {});
+  explicit CurlHttpClient(std::string baseUrl, HttpLimits limits = {});
   // A transfer still running is stopped first.
   ~CurlHttpClient() override;
   CurlHttpClient(const CurlHttpClient&) = delete;
@@ -28,9 +27,9 @@ class CurlHttpClient : public HttpClient {
   bool finished() const override;
   HttpResponse take() override;
 
+ private:
   struct Shared;  // what the game's thread and the transfer's thread both see
 
- private:
   std::string base_;
   HttpLimits limits_;
   std::shared_ptr<Shared> shared_;
