@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <exception>
 #include <mutex>
 
 #include "download/CurlTransfer.h"
@@ -28,8 +29,8 @@ struct CurlHttpClient::Shared {
   Shared& operator=(const Shared&) = delete;
 };
 
-CurlHttpClient::CurlHttpClient(std::string baseUrl, HttpLimits limits)
-    : base_(std::move(baseUrl)), limits_(limits), shared_(std::make_shared<Shared>()) {
+CurlHttpClient::CurlHttpClient(std::string baseUrl, HttpLimits limits, std::string trustedCa)
+    : base_(std::move(baseUrl)), limits_(limits), trustedCa_(std::move(trustedCa)), shared_(std::make_shared<Shared>()) {
   while (!base_.empty() && base_.back() == '/') base_.pop_back();
 }
 
@@ -54,14 +55,22 @@ void CurlHttpClient::start(const std::string& url, BodySink& sink) {
     shared_->result = {};
   }
   if (worker_.joinable()) worker_.join();  // the thread of a transfer whose result was taken
-  worker_ = std::thread([shared = shared_, limits = limits_, url, &sink] {
-    HttpResponse result;
-    if (shared->multi) result = CurlTransfer(shared->multi, shared->cancel, limits).run(url, sink);
-    else result.error = "libcurl could not start";
-    std::lock_guard lock(shared->mutex);
-    shared->result = std::move(result);
-    shared->finished = true;
-  });
+  try {
+    worker_ = std::thread([shared = shared_, limits = limits_, trustedCa = trustedCa_, url, &sink] {
+      HttpResponse result;
+      if (shared->multi) result = CurlTransfer(shared->multi, shared->cancel, limits, trustedCa).run(url, sink);
+      else result.error = "libcurl could not start";
+      std::lock_guard lock(shared->mutex);
+      shared->result = std::move(result);
+      shared->finished = true;
+    });
+  } catch (const std::exception& e) {
+    // No thread (the system has none to give): the transfer has ended before it began, and the
+    // caller takes that like any failure, which frees the client.
+    std::lock_guard lock(shared_->mutex);
+    shared_->result = {false, std::string("the transfer could not start: ") + e.what()};
+    shared_->finished = true;
+  }
 }
 
 bool CurlHttpClient::finished() const {

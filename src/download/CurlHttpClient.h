@@ -15,7 +15,9 @@ namespace zub {
 class CurlHttpClient : public HttpClient {
  public:
   // baseUrl: the update server (the build setting in the game; a local server in tests).
-  explicit CurlHttpClient(std::string baseUrl, HttpLimits limits = {});
+  // trustedCa: a file of the only certificate authorities to trust, for tests' own servers;
+  // empty (the game) for the system's.
+  explicit CurlHttpClient(std::string baseUrl, HttpLimits limits = {}, std::string trustedCa = {});
   // A transfer still running is stopped first.
   ~CurlHttpClient() override;
   CurlHttpClient(const CurlHttpClient&) = delete;
@@ -32,6 +34,7 @@ class CurlHttpClient : public HttpClient {
 
   std::string base_;
   HttpLimits limits_;
+  std::string trustedCa_;
   std::shared_ptr<Shared> shared_;
   std::thread worker_;
 };

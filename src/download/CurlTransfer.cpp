@@ -30,6 +30,42 @@ std::string originOf(CURLU* url) {
 
 HttpResponse failed(std::string why) { return {false, std::move(why)}; }
 
+HttpProtocol protocolOf(CURL* easy) {
+  long version = 0;
+  curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version);
+  switch (version) {
+    case CURL_HTTP_VERSION_1_0: return HttpProtocol::Http10;
+    case CURL_HTTP_VERSION_1_1: return HttpProtocol::Http11;
+    case CURL_HTTP_VERSION_2_0: return HttpProtocol::Http2;
+    case CURL_HTTP_VERSION_3: return HttpProtocol::Http3;
+    default: return HttpProtocol::Unknown;
+  }
+}
+
+// Keeps the easy handle in the multi handle while a hop runs, and takes it out on every road.
+class Attachment {
+ public:
+  Attachment(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy) {}
+  ~Attachment() { detach(); }
+  Attachment(const Attachment&) = delete;
+  Attachment& operator=(const Attachment&) = delete;
+
+  CURLMcode attach() {
+    const CURLMcode code = curl_multi_add_handle(multi_, easy_);
+    attached_ = code == CURLM_OK;
+    return code;
+  }
+  void detach() {
+    if (attached_) curl_multi_remove_handle(multi_, easy_);
+    attached_ = false;
+  }
+
+ private:
+  CURLM* multi_;
+  CURL* easy_;
+  bool attached_ = false;
+};
+
 }  // namespace
 
 std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t count, void* self) {
@@ -38,26 +74,36 @@ std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t cou
 }
 
 std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) {
-  auto& transfer = *static_cast<CurlTransfer*>(self);
   const std::size_t bytes = size * count;
-  if (!transfer.taking_) return 0;  // no body is read before its head was taken
-  transfer.received_ += static_cast<std::int64_t>(bytes);
-  if (!transfer.sink_->append({data, bytes})) {
-    transfer.failure_ = "the body was refused";
-    return 0;
-  }
-  return bytes;
+  return static_cast<CurlTransfer*>(self)->body({data, bytes}) ? bytes : 0;
 }
 
-// False ends the hop: a head refused, or a redirect whose body is not wanted.
+// The reply's head as libcurl took it: the fields of the latest request's final reply (not an
+// interim 1xx one, not a proxy's answer to CONNECT), its status and its protocol.
+ReplyHead CurlTransfer::parsedHead() const {
+  ReplyHead head;
+  long status = 0;
+  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+  head.status = static_cast<int>(status);
+  head.protocol = protocolOf(easy_);
+  for (curl_header* field = nullptr; (field = curl_easy_nextheader(easy_, CURLH_HEADER, -1, field)) != nullptr;)
+    head.fields.emplace_back(field->name, field->value);
+  return head;
+}
+
+// libcurl hands over the head line by line and ends it with an empty line, where the head is
+// judged. False ends the hop: a head refused, or a redirect whose body is not wanted.
 bool CurlTransfer::headLine(std::string_view line) {
-  if (head_.complete()) return true;  // a chunked body's trailer
-  head_.addLine(line);
-  if (!head_.complete()) return true;
-  const HeadVerdict verdict = head_.judge(sink_->maxBytes());
+  if (judged_ || (line != "\r\n" && line != "\n")) return true;  // a field, or a chunked body's trailer
+  long status = 0;
+  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+  if (status >= 100 && status <= 199) return true;  // an interim reply; the real one follows
+  judged_ = true;
+  const HeadVerdict verdict = parsedHead().judge(sink_->maxBytes());
   switch (verdict.kind) {
     case HeadVerdict::Kind::Take:
       taking_ = true;
+      length_ = verdict.length;
       return true;
     case HeadVerdict::Kind::Follow:
       follow(verdict.location);
@@ -67,6 +113,22 @@ bool CurlTransfer::headLine(std::string_view line) {
       return false;
   }
   return false;
+}
+
+// False ends the hop: no body is read before its head was taken, nor past the length it gave.
+bool CurlTransfer::body(std::string_view bytes) {
+  if (!taking_) return false;
+  hopBytes_ += static_cast<std::int64_t>(bytes.size());
+  if (length_ >= 0 && hopBytes_ > length_) {
+    failure_ = "the body is longer than its length";
+    return false;
+  }
+  received_ += static_cast<std::int64_t>(bytes.size());
+  if (!sink_->append(bytes)) {
+    failure_ = "the body was refused";
+    return false;
+  }
+  return true;
 }
 
 // Sets the next hop, when the Location stays on the server the hop came from.
@@ -92,13 +154,15 @@ void CurlTransfer::follow(const std::string& location) {
   curl_free(text);
 }
 
-void CurlTransfer::startHop(CURL* easy, const std::string& url) {
+void CurlTransfer::startHop(const std::string& url) {
   url_ = url;
-  head_ = {};
+  judged_ = false;
   taking_ = false;
+  length_ = -1;
+  hopBytes_ = 0;
   nextHop_.reset();
-  curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
-  curl_multi_add_handle(multi_, easy);
+  error_[0] = '\0';
+  curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
 }
 
 HttpResponse CurlTransfer::run(const std::string& url, BodySink& sink) {
@@ -109,46 +173,59 @@ HttpResponse CurlTransfer::run(const std::string& url, BodySink& sink) {
   // The body as the server holds it: a packed one is refused at its head, never stored packed.
   const HeaderList headers(curl_slist_append(nullptr, "Accept-Encoding: identity"), &curl_slist_free_all);
   if (!easy || !headers) return failed("libcurl could not start");
-  CURL* handle = easy.get();
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);  // on a thread of its own
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_DEFAULT_PROTOCOL, "https");
-  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
-  curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-  HttpResponse result = transfer(handle, url);
-  curl_multi_remove_handle(multi_, handle);
+  easy_ = easy.get();
+  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_);
+  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);  // on a thread of its own
+  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy_, CURLOPT_DEFAULT_PROTOCOL, "https");
+  curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(easy_, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+  // A proxy's answer to CONNECT opens a tunnel; it is no reply of the server's to judge.
+  curl_easy_setopt(easy_, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  if (!trustedCa_.empty()) {
+    curl_easy_setopt(easy_, CURLOPT_CAINFO, trustedCa_.c_str());
+    curl_easy_setopt(easy_, CURLOPT_CAPATH, nullptr);
+  }
+  curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
+  curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
+  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+  HttpResponse result = transfer(url);
+  easy_ = nullptr;
   sink_ = nullptr;
   return result;
 }
 
-HttpResponse CurlTransfer::transfer(CURL* easy, const std::string& url) {
-  char error[CURL_ERROR_SIZE] = "";
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+// How a hop that libcurl has finished ends the download, when it leads nowhere further.
+HttpResponse CurlTransfer::hopEnded(CURLcode outcome) const {
+  if (!failure_.empty()) return failed(failure_);
+  if (outcome != CURLE_OK) return failed(*error_ ? error_ : curl_easy_strerror(outcome));
+  if (!taking_) return failed("no reply");
+  // A stream can end early without an error (an HTTP/2 reset, say): the length says what is whole.
+  if (length_ >= 0 && hopBytes_ != length_) return failed("the body ended before its length");
+  return {true, {}};
+}
+
+HttpResponse CurlTransfer::transfer(const std::string& url) {
+  Attachment attachment(multi_, easy_);
   LowSpeedWindow window(limits_, LowSpeedWindow::Clock::now());
   int redirects = 0;
-  startHop(easy, url);
+  startHop(url);
+  if (const CURLMcode code = attachment.attach(); code != CURLM_OK) return failed(curl_multi_strerror(code));
   while (true) {
     int running = 0;
     const CURLMcode code = curl_multi_perform(multi_, &running);
     if (code != CURLM_OK) return failed(curl_multi_strerror(code));
     int queued = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-      if (message->msg != CURLMSG_DONE || message->easy_handle != easy) continue;
+      if (message->msg != CURLMSG_DONE || message->easy_handle != easy_) continue;
       const CURLcode outcome = message->data.result;
-      curl_multi_remove_handle(multi_, easy);
-      if (nextHop_) {
-        if (++redirects > kMaxRedirects) return failed("too many redirects");
-        startHop(easy, *nextHop_);
-        break;  // the messages are read again after the next perform
-      }
-      if (!failure_.empty()) return failed(failure_);
-      if (outcome != CURLE_OK) return failed(*error ? error : curl_easy_strerror(outcome));
-      if (!taking_) return failed("no reply");
-      return {true, {}};
+      attachment.detach();
+      if (!nextHop_) return hopEnded(outcome);
+      if (++redirects > kMaxRedirects) return failed("too many redirects");
+      startHop(*nextHop_);
+      if (const CURLMcode again = attachment.attach(); again != CURLM_OK) return failed(curl_multi_strerror(again));
+      break;  // the messages are read again after the next perform
     }
     if (cancel_) return failed("stopped");
     const auto now = LowSpeedWindow::Clock::now();

@@ -21,9 +21,10 @@ class CurlTransfer {
   // As many redirects as a browser follows.
   static constexpr int kMaxRedirects = 50;
 
-  // multi: the client's handle, woken by the client when `cancel` is set.
-  CurlTransfer(CURLM* multi, const std::atomic<bool>& cancel, HttpLimits limits)
-      : multi_(multi), cancel_(cancel), limits_(limits) {}
+  // multi: the client's handle, woken by the client when `cancel` is set. trustedCa: a file of
+  // the only certificate authorities to trust (tests' own); empty for the system's.
+  CurlTransfer(CURLM* multi, const std::atomic<bool>& cancel, HttpLimits limits, std::string trustedCa = {})
+      : multi_(multi), cancel_(cancel), limits_(limits), trustedCa_(std::move(trustedCa)) {}
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
 
@@ -33,19 +34,28 @@ class CurlTransfer {
   static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
   bool headLine(std::string_view line);
+  ReplyHead parsedHead() const;
+  bool body(std::string_view bytes);
   void follow(const std::string& location);
-  void startHop(CURL* easy, const std::string& url);
-  HttpResponse transfer(CURL* easy, const std::string& url);
+  void startHop(const std::string& url);
+  HttpResponse transfer(const std::string& url);
+  HttpResponse hopEnded(CURLcode outcome) const;
 
   CURLM* multi_;
   const std::atomic<bool>& cancel_;
   HttpLimits limits_;
+  std::string trustedCa_;
+  // libcurl writes why a transfer failed here, for as long as the handle lives.
+  char error_[CURL_ERROR_SIZE] = "";
+  CURL* easy_ = nullptr;
   BodySink* sink_ = nullptr;
-  // The hop running now: its URL, its head so far, whether its body is the file; where it
-  // redirects to, or why it was stopped.
+  // The hop running now: its URL, whether its head was judged and its body is the file, the
+  // length its head gave and what arrived of it; where it redirects to, or why it was stopped.
   std::string url_;
-  ReplyHead head_;
+  bool judged_ = false;
   bool taking_ = false;
+  std::int64_t length_ = -1;
+  std::int64_t hopBytes_ = 0;
   std::optional<std::string> nextHop_;
   std::string failure_;
   // Over the whole download: the body's bytes so far.

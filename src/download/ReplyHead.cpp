@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace zub {
 namespace {
@@ -19,6 +20,20 @@ std::string lowered(std::string_view s) {
   return out;
 }
 
+bool sameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+// A field name is a token: "Content-Length " (a blank before the colon) is none, and a reply
+// that sends one is broken however it is read.
+bool validName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return std::isalnum(c) || (c != 0 && std::strchr("!#$%&'*+-.^_`|~", c) != nullptr);
+  });
+}
+
 // 1*DIGIT, and short enough not to overflow: anything else ("-1", "+5", "10 bytes") is no length.
 bool parseLength(std::string_view text, std::int64_t& length) {
   if (text.empty() || text.size() > 18) return false;
@@ -30,49 +45,20 @@ bool parseLength(std::string_view text, std::int64_t& length) {
   return true;
 }
 
-// The statuses whose Location names where the file went.
-bool redirectStatus(int status) {
-  return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
+// The statuses whose Location names where the file went. 305 names a proxy to ask instead, which
+// no download takes from a server.
+bool moveStatus(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-HeadVerdict refuse(std::string why) { return {HeadVerdict::Kind::Refuse, {}, std::move(why)}; }
+HeadVerdict refuse(std::string why) { return {HeadVerdict::Kind::Refuse, -1, {}, std::move(why)}; }
 
 }  // namespace
 
-void ReplyHead::addLine(std::string_view line) {
-  if (complete_) return;  // trailers after a chunked body change nothing
-  if (line.substr(0, 5) == "HTTP/") {
-    // "HTTP/1.1 200 OK" or "HTTP/2 200": the version's major digit and a three-digit status.
-    *this = {};
-    const std::size_t space = line.find(' ');
-    const std::string_view code = space == std::string_view::npos ? std::string_view{} : line.substr(space + 1, 3);
-    badStatusLine_ = line.size() < 6 || !std::isdigit(static_cast<unsigned char>(line[5])) || code.size() != 3 ||
-                     !std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isdigit(c); });
-    if (!badStatusLine_) {
-      majorVersion_ = line[5] - '0';
-      status_ = (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
-    }
-    return;
-  }
-  if (trimmed(line).empty()) {
-    if (status_ >= 100 && status_ <= 199) *this = {};  // an interim reply; the real one follows
-    else complete_ = true;
-    return;
-  }
-  if ((line[0] == ' ' || line[0] == '\t') && !fields_.empty()) {  // a folded line goes on the field before
-    fields_.back().second += ' ';
-    fields_.back().second += trimmed(line);
-    return;
-  }
-  const std::size_t colon = line.find(':');
-  if (colon == std::string_view::npos) return;
-  fields_.emplace_back(lowered(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
-}
-
 std::vector<std::string> ReplyHead::listValues(std::string_view name) const {
   std::vector<std::string> values;
-  for (const auto& [field, value] : fields_) {
-    if (field != name) continue;
+  for (const auto& [field, value] : fields) {
+    if (!sameName(field, name)) continue;
     std::string_view rest = value;
     while (true) {
       const std::size_t comma = rest.find(',');
@@ -85,38 +71,51 @@ std::vector<std::string> ReplyHead::listValues(std::string_view name) const {
 }
 
 HeadVerdict ReplyHead::judge(std::int64_t maxBytes) const {
-  if (!complete_ || badStatusLine_) return refuse("a malformed reply");
-  if (redirectStatus(status_)) {
-    for (const auto& [field, value] : fields_)
-      if (field == "location" && !value.empty()) return {HeadVerdict::Kind::Follow, value, {}};
+  if (status < 100 || status > 599) return refuse("a malformed reply");
+  for (const auto& field : fields)
+    if (!validName(field.first)) return refuse("a malformed field name: " + field.first);
+
+  if (moveStatus(status)) {
+    std::string location;
+    for (const auto& [field, value] : fields) {
+      if (!sameName(field, "location")) continue;
+      const std::string_view here = trimmed(value);
+      // Two places the file went are none: as with two lengths, the reply contradicts itself.
+      if (!location.empty() && here != location) return refuse("two different Locations");
+      location = here;
+    }
+    if (!location.empty()) return {HeadVerdict::Kind::Follow, -1, location, {}};
   }
-  // 206 holds a part of the file only; a redirect without a Location leads nowhere.
-  if (status_ < 200 || status_ > 299 || status_ == 206) return refuse("HTTP status " + std::to_string(status_));
+  // 206 holds a part of the file only; a move without a Location leads nowhere.
+  if (status < 200 || status > 299 || status == 206) return refuse("HTTP status " + std::to_string(status));
 
   // A packed body would be stored as it came, packed: only the file as the server holds it is taken.
   for (const std::string& coding : listValues("content-encoding"))
     if (lowered(coding) != "identity") return refuse("a body packed as " + coding);
-  // The one transfer coding taken is chunked, on its own; it marks the body's end, and overrides
-  // any length beside it.
+  // The one transfer coding taken is chunked, on its own and on HTTP/1.1, the one protocol that
+  // has it; there it marks the body's end and overrides any length beside it.
   const std::vector<std::string> transfer = listValues("transfer-encoding");
-  const bool chunked = transfer.size() == 1 && lowered(transfer[0]) == "chunked";
-  if (!transfer.empty() && !chunked) return refuse("a body sent with the transfer coding " + transfer.back());
-  if (chunked) return {HeadVerdict::Kind::Take, {}, {}};
+  if (!transfer.empty()) {
+    const bool chunked = transfer.size() == 1 && lowered(transfer[0]) == "chunked";
+    if (!chunked) return refuse("a body sent with the transfer coding " + transfer.back());
+    if (protocol != HttpProtocol::Http11) return refuse("chunks on a protocol without them");
+    return {HeadVerdict::Kind::Take, -1, {}, {}};
+  }
 
   // One length: several fields (or a list) must all say the same.
-  const std::vector<std::string> lengths = listValues("content-length");
   std::int64_t length = -1;
-  for (const std::string& text : lengths) {
+  for (const std::string& text : listValues("content-length")) {
     std::int64_t value = 0;
     if (!parseLength(text, value)) return refuse("an invalid length: " + text);
     if (length >= 0 && value != length) return refuse("two different lengths");
     length = value;
   }
+  // Without a length or chunks nothing tells a body cut short from a whole one: on HTTP/1 it ends
+  // where the connection closes, on HTTP/2 and 3 where a stream ends, and a reset stream passes
+  // for an ended one.
+  if (length < 0) return refuse("the body has no length");
   if (length > maxBytes) return refuse("the body is too large");
-  // Without a length or chunks an HTTP/1 body ends where the connection closes, so a body cut
-  // short would look whole. HTTP/2 and later mark the end of every body in their own framing.
-  if (length < 0 && majorVersion_ < 2) return refuse("the body has no length");
-  return {HeadVerdict::Kind::Take, {}, {}};
+  return {HeadVerdict::Kind::Take, length, {}, {}};
 }
 
 }  // namespace zub

@@ -253,6 +253,20 @@ class DownloadTest : public QObject {
                                      << false;
     QTest::newRow("404 with a length, the body held back")
         << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 100000\r\n\r\n<html>") << true << false;
+    // Where a second reading of the head would part from libcurl's.
+    QTest::newRow("a line of one blank, then gzip")
+        << withLength("Content-Length: 46\r\n \r\nContent-Encoding: gzip\r\n") << true << false;
+    QTest::newRow("a blank before a length's colon, the body to the close")
+        << withLength("Content-Length : 46\r\n", half) << true << false;
+    QTest::newRow("an HTTP/2 status line on HTTP/1.1, the body to the close")
+        << "HTTP/2 200\r\n\r\n" + half << true << false;
+    QTest::newRow("305 use proxy")
+        << QByteArray("HTTP/1.1 305 Use Proxy\r\nLocation: /zub/langs/moved.txt\r\nContent-Length: 0\r\n\r\n") << true
+        << false;
+    QTest::newRow("302 with two different Locations")
+        << QByteArray("HTTP/1.1 302 Found\r\nLocation: /zub/langs/moved.txt\r\nLocation: /zub/b.txt\r\n"
+                      "Content-Length: 0\r\n\r\n")
+        << true << false;
     // The other half: what is sound is taken.
     QTest::newRow("103 early hints, then the file")
         << "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n" + withLength("Content-Length: 46\r\n")
@@ -273,6 +287,7 @@ class DownloadTest : public QObject {
     Fixture f({.lowSpeedMs = 60000});  // the server's deadline comes first
     f.folder.write("ger_dict.txt", "AN OLDER DICTIONARY");
     f.server.route("/zub/langs/ger_dict.txt", Server::verbatim(reply.toStdString(), atTheHead));
+    f.server.serve("/zub/langs/moved.txt", kFile.toStdString());  // where a redirect not to follow leads
     const ServerDeadline deadline(f.server, std::chrono::seconds(10));
     QCOMPARE(f.download("/zub/langs/ger_dict.txt"), taken);
     QVERIFY(!deadline.fired());
