@@ -42,6 +42,37 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The temporary file of a rewrite: closed, and removed unless it was renamed into place, on
+// every road out, a fill that throws included.
+class TempFile {
+ public:
+  // fd: the file made at path, or -1 when it could not be made (then nothing is removed).
+  TempFile(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd), made_(fd >= 0) {}
+  ~TempFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (made_ && !placed_) ::unlink(path_.c_str());
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  int fd() const { return fd_; }
+  bool close() {
+    const bool ok = ::close(fd_) == 0;
+    fd_ = -1;
+    return ok;
+  }
+  bool renameTo(const std::filesystem::path& target) {
+    placed_ = ::rename(path_.c_str(), target.c_str()) == 0;
+    return placed_;
+  }
+
+ private:
+  std::filesystem::path path_;
+  int fd_;
+  bool made_;
+  bool placed_ = false;
+};
+
 }  // namespace
 
 int openPlainFile(const std::filesystem::path& path, int flags, mode_t mode) {
@@ -114,22 +145,20 @@ bool writeFileAtomically(const std::filesystem::path& path, const std::function<
   std::filesystem::path temp = target;
   temp += ".tmp";
   ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  FileSink sink(fd);
+  TempFile file(temp, ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (file.fd() < 0) return false;
+  FileSink sink(file.fd());
   bool ok = fill(sink) && (!accept || accept(temp));
   if (replacing) {
     // The new file stays its owner's and group's (a game run as root must not take a player's
     // file over), as far as the process may give it away: another user may still keep the group.
     // The owner goes first, as a change of owner may clear set-id bits.
-    if (ok && ::fchown(fd, st.st_uid, st.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
-    ok = ok && ::fchmod(fd, st.st_mode & 07777) == 0;  // and keeps the old one's permissions
+    if (ok && ::fchown(file.fd(), st.st_uid, st.st_gid) != 0) (void)::fchown(file.fd(), static_cast<uid_t>(-1), st.st_gid);
+    ok = ok && ::fchmod(file.fd(), st.st_mode & 07777) == 0;  // and keeps the old one's permissions
   }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  ok = ok && ::fsync(file.fd()) == 0;
+  ok = file.close() && ok;
+  return ok && file.renameTo(target);
 }
 
 bool fileExists(const std::filesystem::path& path) {

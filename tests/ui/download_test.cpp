@@ -4,16 +4,20 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 
+#include <sys/stat.h>
+
+#include "download/CurlHttpClient.h"
+#include "download/CurlTransfer.h"
+#include "download/DownloadFile.h"
 #include "platform/qt/QtHost.h"
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
 #include "support/WaitingHost.h"
-#include "download/DownloadFile.h"
-#include "download/CurlHttpClient.h"
 
 using namespace zub;
 using Server = test::TestHttpServer;
@@ -298,19 +302,30 @@ class DownloadTest : public QObject {
   }
 
   // A download of a file whose name a symbolic link holds replaces the link; the file it points
-  // to, outside the folder, stays as it was.
+  // to, outside the folder, stays as it was, writable or not, and lends the new file nothing: its
+  // permissions are those of any new file.
   void aLinkAtTheNameIsReplaced() {
     Fixture f;
     const test::TempFolder elsewhere;
-    for (const char* name : {"ver.txt", "ger_dict.txt", "zub!dezez.new"}) {
-      elsewhere.write(name, "THEIRS");
-      std::filesystem::create_symlink(elsewhere / name, f.folder / name);
-      const std::string path = std::string("/zub/") + name;
-      f.server.serve(path, "NEW");
-      QVERIFY(f.download(path));
-      QVERIFY(!std::filesystem::is_symlink(f.folder / name));
-      QCOMPARE(f.folder.read(name), std::string("NEW"));
-      QCOMPARE(elsewhere.read(name), std::string("THEIRS"));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    using std::filesystem::perms;
+    for (const perms theirs : {perms::owner_read | perms::owner_write, perms::owner_read | perms::group_read}) {
+      for (const char* name : {"ver.txt", "ger_dict.txt", "zub!dezez.new"}) {
+        std::filesystem::remove(f.folder / name);
+        std::filesystem::remove(elsewhere / name);
+        elsewhere.write(name, "THEIRS");
+        std::filesystem::permissions(elsewhere / name, theirs);
+        std::filesystem::create_symlink(elsewhere / name, f.folder / name);
+        const std::string path = std::string("/zub/") + name;
+        f.server.serve(path, "NEW");
+        QVERIFY(f.download(path));
+        QVERIFY(!std::filesystem::is_symlink(f.folder / name));
+        QCOMPARE(f.folder.read(name), std::string("NEW"));
+        QCOMPARE(elsewhere.read(name), std::string("THEIRS"));
+        QCOMPARE(std::filesystem::status(elsewhere / name).permissions(), theirs);
+        QCOMPARE(int(std::filesystem::status(f.folder / name).permissions()), int(0644 & ~mask));
+      }
     }
   }
 
@@ -484,7 +499,7 @@ class DownloadTest : public QObject {
 
   // Redirects that go round in a circle end as a failed download.
   void aRedirectLoopFails() {
-    Fixture f;
+    Fixture f({.lowSpeedMs = 60000});  // the loop, not the low-speed limit, must end it
     f.folder.write("ver.txt", "OLD");
     f.server.route("/zub/ver.txt", {302, {}, Server::Mode::Normal, "/zub/again/ver.txt"});
     f.server.route("/zub/again/ver.txt", {302, {}, Server::Mode::Normal, "/zub/ver.txt"});
@@ -493,7 +508,23 @@ class DownloadTest : public QObject {
     QVERIFY(!deadline.fired());
     QVERIFY(f.failedOnce());
     QCOMPARE(f.folder.read("ver.txt"), std::string("OLD"));
-    QVERIFY(f.server.requests().size() > 10);
+    QCOMPARE(f.server.requests().size(), std::size_t(1 + CurlTransfer::kMaxRedirects));
+  }
+
+  // Closing the game stops a download at once, however long the server would keep it waiting.
+  void closingTheClientStopsItsTransferAtOnce() {
+    Server server;
+    server.route("/zub/slow", {200, {}, Server::Mode::Stall, {}});
+    const ServerDeadline deadline(server, std::chrono::seconds(10));
+    Discard body;
+    auto inet = std::make_unique<CurlHttpClient>(server.baseUrl(), HttpLimits{.lowSpeedMs = 60000});
+    inet->start(server.baseUrl() + "/zub/slow", body);
+    QTRY_VERIFY(!server.requests().empty());
+    QElapsedTimer clock;
+    clock.start();
+    inet.reset();
+    QVERIFY2(clock.elapsed() < 1000, std::to_string(clock.elapsed()).c_str());
+    QVERIFY(!deadline.fired());
   }
 
   void unreachableServer() {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,28 @@ TEST(FileWrite, TheCheckSeesTheWholeNewFileBeforeItReplacesTheOld) {
                                    [&](const fs::path&) { return looked = true; }));
   EXPECT_FALSE(looked);
   EXPECT_EQ(folder.read("f.zub"), "new text");
+}
+
+std::size_t openDescriptors() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));
+}
+
+// A fill can throw (a download that runs out of memory): the throw goes on to the caller, the
+// temporary file is closed and gone, and the old file stays.
+TEST(FileWrite, AFillThatThrowsLeavesNoFileOpenAndTheOldOneAsItWas) {
+  test::TempFolder folder;
+  folder.write("f.zub", "old");
+  const std::size_t before = openDescriptors();
+  for (const AtLink atLink : {AtLink::WriteThrough, AtLink::Replace}) {
+    const auto fill = [](FileSink& file) -> bool {
+      file.append("half");
+      throw std::bad_alloc();
+    };
+    EXPECT_THROW(writeFileAtomically(folder / "f.zub", fill, {}, atLink), std::bad_alloc);
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_FALSE(folder.exists("f.zub.tmp"));
+    EXPECT_EQ(folder.read("f.zub"), "old");
+  }
 }
 
 // The writers of the files the game rewrites; each returns false when it told the player of a
