@@ -1,4 +1,6 @@
 #include <QMenuBar>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include "game/Brel.h"
@@ -266,6 +268,34 @@ class BrelViewTest : public QObject {
     QCOMPARE(splash.letter(4)->palette().color(QPalette::WindowText), QColor(255, 0, 255));
     f.brel.frmSplash.Unload();
     QVERIFY(!splash.isVisible());
+  }
+
+  // "Loading Dictionary...." is light text for the dark picture: it stands on the picture itself,
+  // with no box of its own around the letters.
+  void splashLoadingTextStandsOnThePicture() {
+    Fixture f;
+    SplashView splash(f.brel.frmSplash);
+    f.brel.frmSplash.changed = [&] { splash.sync(); };
+    f.brel.frmSplash.Form_Load();
+    QVERIFY(splash.loadingLabel()->isVisible());
+    const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    saveScreenshot(splash, "splash");
+    QImage picture(shown.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    QSvgRenderer(QStringLiteral(":/assets/splash.svg")).render(&painter, QRectF(QPointF(0, 0), QSizeF(splash.size())));
+    painter.end();
+    const QRect label = splash.loadingLabel()->geometry();
+    int same = 0, text = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+      for (int x = label.left(); x <= label.right(); ++x) {
+        if (shown.pixel(x, y) == picture.pixel(x, y)) ++same;
+        if (QColor(shown.pixel(x, y)) == QColor(0xC0, 0xFF, 0xFF)) ++text;
+      }
+    const int all = label.width() * label.height();
+    QVERIFY2(same * 10 >= all * 8, qPrintable(QString("%1 of %2 pixels show the picture").arg(same).arg(all)));
+    QVERIFY(text > 0);  // and the text is drawn, in its own colour
+    f.brel.frmSplash.Unload();
   }
 };
 
