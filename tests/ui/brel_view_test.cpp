@@ -243,6 +243,60 @@ class BrelViewTest : public QObject {
     QVERIFY(!f.view.entryBox()->isEnabled());
   }
 
+  // From the word box, Tab reaches "Enter Word", "Clear Word" and "Give Up" in turn and comes back
+  // (Shift+Tab the other way); Space presses the button that has the focus. A click on a button
+  // leaves the focus in the word box, so the next word is typed straight away.
+  void keyboardReachesTheButtonsAndClicksKeepTheWordBox() {
+    Fixture f;
+    QVERIFY(f.showCatBoard());
+    QLineEdit* box = f.view.entryBox();
+    QPushButton* enter = f.view.button(f.brel.enter);
+    QPushButton* clear = f.view.button(f.brel.clearword);
+    QPushButton* giveUp = f.view.button(f.brel.endscore);
+    // A key goes where the focus is, as it does from the keyboard.
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+      QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    for (QWidget* next : std::vector<QWidget*>{enter, clear, giveUp, box}) {
+      press(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), giveUp);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    QTest::mouseClick(box, Qt::LeftButton);  // clears the bonus-word prompt
+    QTest::keyClicks(box, "ca");
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(f.brel.txtInputWord.Caption, std::string());
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "cat");
+    QTest::mouseClick(enter, Qt::LeftButton);
+    QCOMPARE(f.brel.blahplace.Caption, std::string("cat"));
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    QTest::keyClicks(box, "zz");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), clear);
+    press(Qt::Key_Space);
+    QCOMPARE(f.brel.txtInputWord.Caption, std::string());
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "zzz");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    QCOMPARE(f.brel.blahplace.Caption, std::string("Not a valid word"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), giveUp);
+    press(Qt::Key_Space);
+    QVERIFY(f.brel.game.GameOver);
+  }
+
   void splashDrawsTheTitleLetters() {
     Fixture f;
     SplashView splash(f.brel.frmSplash);
