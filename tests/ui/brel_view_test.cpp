@@ -179,6 +179,23 @@ class BrelViewTest : public QObject {
     }
   }
 
+  // The window keeps the size its layout gives it, so it offers no maximise button; minimise and
+  // close stay. Also after a new layout has fixed another size.
+  void fixedSizeWindowOffersNoMaximise() {
+    Fixture f;
+    f.brel.Form_Load();
+    for (short font : {short(0), short(2)}) {
+      f.brel.settings.FontChoice = font;
+      f.brel.LayoutBoard();
+      QCOMPARE(f.view.minimumSize(), f.view.maximumSize());
+      const Qt::WindowFlags flags = f.view.windowFlags();
+      QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+      QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+      QVERIFY(flags & Qt::WindowCloseButtonHint);
+      QVERIFY(f.view.isVisible());
+    }
+  }
+
   void typingAndClickingReachTheGame() {
     Fixture f;
     QVERIFY(f.showCatBoard());

@@ -81,6 +81,9 @@ BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(m
   buildPanel();
   bindTimer(timer1_, model_.Timer1, [this] { model_.Timer1_Timer(); });
   bindTimer(timerAb_, model_.timer_ab, [this] { model_.timer_ab_Timer(); });
+  // The layout fixes the window's size (sync), so a maximise button would do nothing. Set once,
+  // here: changing a window's flags hides it, and sync also runs on a window on screen.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   sync();
 }
 
