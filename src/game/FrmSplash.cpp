@@ -16,6 +16,7 @@ FrmSplash::FrmSplash() {
   lblName[2].ForeColor = 0xFF0000;  // blue
   lblName[4].ForeColor = 0xFF00FF;  // magenta
   loading = Label{"Loading Dictionary....", 240, 3960, 3000, 255, true, 0xFFFFC0};
+  loading.BackStyle = 0;  // light text made for the dark picture: no box of its own behind it
   lblVersion = Label{"Version 2.1", 5160, 3900, 1920, 330, true, kButtonText};
 }
 

@@ -1,4 +1,6 @@
 #include <QMenuBar>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include "game/Brel.h"
@@ -177,6 +179,23 @@ class BrelViewTest : public QObject {
     }
   }
 
+  // The window keeps the size its layout gives it, so it offers no maximise button; minimise and
+  // close stay. Also after a new layout has fixed another size.
+  void fixedSizeWindowOffersNoMaximise() {
+    Fixture f;
+    f.brel.Form_Load();
+    for (short font : {short(0), short(2)}) {
+      f.brel.settings.FontChoice = font;
+      f.brel.LayoutBoard();
+      QCOMPARE(f.view.minimumSize(), f.view.maximumSize());
+      const Qt::WindowFlags flags = f.view.windowFlags();
+      QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+      QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+      QVERIFY(flags & Qt::WindowCloseButtonHint);
+      QVERIFY(f.view.isVisible());
+    }
+  }
+
   void typingAndClickingReachTheGame() {
     Fixture f;
     QVERIFY(f.showCatBoard());
@@ -241,6 +260,60 @@ class BrelViewTest : public QObject {
     QVERIFY(!f.view.entryBox()->isEnabled());
   }
 
+  // From the word box, Tab reaches "Enter Word", "Clear Word" and "Give Up" in turn and comes back
+  // (Shift+Tab the other way); Space presses the button that has the focus. A click on a button
+  // leaves the focus in the word box, so the next word is typed straight away.
+  void keyboardReachesTheButtonsAndClicksKeepTheWordBox() {
+    Fixture f;
+    QVERIFY(f.showCatBoard());
+    QLineEdit* box = f.view.entryBox();
+    QPushButton* enter = f.view.button(f.brel.enter);
+    QPushButton* clear = f.view.button(f.brel.clearword);
+    QPushButton* giveUp = f.view.button(f.brel.endscore);
+    // A key goes where the focus is, as it does from the keyboard.
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+      QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    for (QWidget* next : std::vector<QWidget*>{enter, clear, giveUp, box}) {
+      press(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), giveUp);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    QTest::mouseClick(box, Qt::LeftButton);  // clears the bonus-word prompt
+    QTest::keyClicks(box, "ca");
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(f.brel.txtInputWord.Caption, std::string());
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "cat");
+    QTest::mouseClick(enter, Qt::LeftButton);
+    QCOMPARE(f.brel.blahplace.Caption, std::string("cat"));
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    QTest::keyClicks(box, "zz");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), clear);
+    press(Qt::Key_Space);
+    QCOMPARE(f.brel.txtInputWord.Caption, std::string());
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "zzz");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    QCOMPARE(f.brel.blahplace.Caption, std::string("Not a valid word"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), giveUp);
+    press(Qt::Key_Space);
+    QVERIFY(f.brel.game.GameOver);
+  }
+
   void splashDrawsTheTitleLetters() {
     Fixture f;
     SplashView splash(f.brel.frmSplash);
@@ -266,6 +339,34 @@ class BrelViewTest : public QObject {
     QCOMPARE(splash.letter(4)->palette().color(QPalette::WindowText), QColor(255, 0, 255));
     f.brel.frmSplash.Unload();
     QVERIFY(!splash.isVisible());
+  }
+
+  // "Loading Dictionary...." is light text for the dark picture: it stands on the picture itself,
+  // with no box of its own around the letters.
+  void splashLoadingTextStandsOnThePicture() {
+    Fixture f;
+    SplashView splash(f.brel.frmSplash);
+    f.brel.frmSplash.changed = [&] { splash.sync(); };
+    f.brel.frmSplash.Form_Load();
+    QVERIFY(splash.loadingLabel()->isVisible());
+    const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    saveScreenshot(splash, "splash");
+    QImage picture(shown.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    QSvgRenderer(QStringLiteral(":/assets/splash.svg")).render(&painter, QRectF(QPointF(0, 0), QSizeF(splash.size())));
+    painter.end();
+    const QRect label = splash.loadingLabel()->geometry();
+    int same = 0, text = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+      for (int x = label.left(); x <= label.right(); ++x) {
+        if (shown.pixel(x, y) == picture.pixel(x, y)) ++same;
+        if (QColor(shown.pixel(x, y)) == QColor(0xC0, 0xFF, 0xFF)) ++text;
+      }
+    const int all = label.width() * label.height();
+    QVERIFY2(same * 10 >= all * 8, qPrintable(QString("%1 of %2 pixels show the picture").arg(same).arg(all)));
+    QVERIFY(text > 0);  // and the text is drawn, in its own colour
+    f.brel.frmSplash.Unload();
   }
 };
 

@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/Brel.h"
 #include "game/FrmPlayerNames.h"
+#include "game/ui/BrelView.h"
 #include "game/ui/PlayerNamesView.h"
 #include "options/ui/OptionsView.h"
 #include "platform/qt/Fonts.h"
@@ -134,6 +136,25 @@ struct HelpWindow {
   test::FakeHost host;
   FrmHelp help{host, kScreen};
   FrmHelpView view{help};
+};
+
+// The main window on a fresh game, with a word in its box that the dictionary does not know.
+struct MainWindow {
+  MainWindow() {
+    folder.write("eng_dict.txt", "zub\r\ncat\r\n");
+    source.varied = true;
+    brel.changed = [this] { view.sync(); };
+    brel.Form_Load();
+    brel.txtInputWord_Change("zzz");
+  }
+  ~MainWindow() { brel.changed = nullptr; }
+  QPushButton* button(const Label& model) const { return view.button(model); }
+  test::TempFolder folder;
+  test::FakeHost host;
+  test::ScriptedRandom source;
+  Randomizer random{source};
+  Brel brel{host, random, folder.path()};
+  BrelView view{brel};
 };
 
 struct HotkeysCard {
@@ -307,6 +328,28 @@ const std::vector<std::pair<const char*, Row>> kRows = {
        QCOMPARE(w.model.EnteredName, std::string("Pat"));
        QCOMPARE(w.model.EnteredQuote, std::string("hi"));
        QVERIFY(!w.model.Loaded);
+     }},
+    {"main window: Enter Word", [](Qt::Key key) {
+       MainWindow w;
+       enterOn(w.button(w.brel.enter), w.button(w.brel.enter), key);
+       QCOMPARE(w.brel.blahplace.Caption, std::string("Not a valid word"));
+     }},
+    {"main window: Clear Word", [](Qt::Key key) {
+       MainWindow w;
+       enterOn(w.button(w.brel.clearword), w.button(w.brel.clearword), key);
+       QCOMPARE(w.brel.txtInputWord.Caption, std::string());
+       QVERIFY(!w.brel.game.GameOver);
+     }},
+    {"main window: Give Up", [](Qt::Key key) {
+       MainWindow w;
+       enterOn(w.button(w.brel.endscore), w.button(w.brel.endscore), key);
+       QVERIFY(w.brel.game.GameOver);
+     }},
+    {"main window: word box", [](Qt::Key key) {
+       MainWindow w;
+       enterOn(w.view.entryBox(), nullptr, key);  // the box submits the word itself
+       QCOMPARE(w.brel.blahplace.Caption, std::string("Not a valid word"));
+       QVERIFY(!w.brel.game.GameOver);
      }},
     {"input box: OK", [](Qt::Key key) {
        Shown<InputBox, InputBoxView> w;

@@ -1,11 +1,13 @@
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
 #include "game/Waits.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/QtHost.h"
+#include "support/OnModal.h"
 
 using namespace zub;
 
@@ -52,6 +54,34 @@ class QtHostTest : public QObject {
     QCOMPARE(seenText, QString("<b>not bold</b>"));
     QCOMPARE(seenTitle, QString("Zub!words"));
     QCOMPARE(format, Qt::PlainText);
+  }
+
+  void messageBoxIsWideEnoughForItsTitle_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a tie") << "Zub! A Tie?" << "Zub!words";
+    QTest::newRow("a winner") << "Pat is the winner!" << "Zub!words";
+    QTest::newRow("a long title") << "up" << "Zub!words, a title longer than any message";
+  }
+
+  // However short its text, a box is wide enough for the title bar to show its title whole: the
+  // title in the title bar's (bold) font beside the window icon and three buttons, each about as
+  // wide as the bar is tall.
+  void messageBoxIsWideEnoughForItsTitle() {
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QtHost host;
+    int width = 0;
+    test::onModal<QMessageBox>([&](QMessageBox* box) {
+      width = box->width();
+      box->button(QMessageBox::Ok)->click();
+    });
+    host.messageBox(text.toStdString(), MsgButtons::Ok, MsgIcon::None, title.toStdString());
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int buttons = 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int needed = QFontMetrics(font).horizontalAdvance(title) + buttons;
+    QVERIFY2(width >= needed, qPrintable(QString("%1 wide, %2 needed").arg(width).arg(needed)));
   }
 
   void everyRoadOutOfAHandlerShowsTheModelsFirst_data() {

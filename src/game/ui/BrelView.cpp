@@ -8,6 +8,7 @@
 #include "game/ui/GameWidgets.h"
 #include "game/ui/TileSync.h"
 #include "platform/qt/ControlSync.h"
+#include "platform/qt/FocusedButton.h"
 #include "platform/Twips.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/TextCodec.h"
@@ -80,6 +81,9 @@ BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(m
   buildPanel();
   bindTimer(timer1_, model_.Timer1, [this] { model_.Timer1_Timer(); });
   bindTimer(timerAb_, model_.timer_ab, [this] { model_.timer_ab_Timer(); });
+  // The layout fixes the window's size (sync), so a maximise button would do nothing. Set once,
+  // here: changing a window's flags hides it, and sync also runs on a window on screen.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   sync();
 }
 
@@ -165,6 +169,10 @@ void BrelView::buildPanel() {
   entry->mouseDown = [this] { handled([this] { model_.txtInputWord_MouseDown(); }); };
   entry->escape = [this] { handled([this] { model_.Form_KeyPress(27); }); };
   entry_ = entry;
+  // Tab goes from the word box to the commands on the word, then to the one that ends the game.
+  setTabOrder(entry_, button(model_.enter));
+  setTabOrder(button(model_.enter), button(model_.clearword));
+  setTabOrder(button(model_.clearword), button(model_.endscore));
   // Esc reaches the window whichever control has the focus.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] { handled([this] { model_.Form_KeyPress(27); }); });
@@ -181,7 +189,8 @@ ControlLabel* BrelView::addLabel(const Label& model, const char* family, int wei
 QPushButton* BrelView::addButton(const Label& model, std::function<void()> handler) {
   auto* b = new WrappingButton(canvas_);
   b->setFont(gameFont(kBookman, 9, false, kDemiBold));
-  b->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches a button, a click does not take the focus: the word box keeps it for the next word.
+  b->setFocusPolicy(Qt::TabFocus);
   connect(b, &QPushButton::clicked, this, [this, handler = std::move(handler)] { handled(handler); });
   buttons_.push_back({&model, b});
   return b;
@@ -252,6 +261,11 @@ void BrelView::sync() {
     model_.Minimized = false;
     showMinimized();
   }
+}
+
+void BrelView::keyPressEvent(QKeyEvent* event) {
+  if (enterPressesFocusedButton(*this, *event)) return;
+  QMainWindow::keyPressEvent(event);
 }
 
 void BrelView::closeEvent(QCloseEvent* event) {

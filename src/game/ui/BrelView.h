@@ -37,6 +37,7 @@ class BrelView : public QMainWindow, public ModelView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct BoundAction {

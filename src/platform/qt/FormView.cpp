@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/Twips.h"
+#include "platform/qt/FocusedButton.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/TextCodec.h"
 
@@ -49,14 +50,7 @@ void FormView::setVisible(bool visible) {
 }
 
 void FormView::keyPressEvent(QKeyEvent* event) {
-  const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-                     (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (enter) {
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-      button->click();  // the road a mouse click takes, so the button's handler runs once
-      return;
-    }
-  }
+  if (enterPressesFocusedButton(*this, *event)) return;
   QDialog::keyPressEvent(event);
 }
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QPointer>
-
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
+#include <QStyle>
 #include <QThread>
 #include <QTime>
 #include <QWidget>
@@ -47,6 +49,33 @@ void QtHost::doEventsIdle(double maxSeconds) {
   if (maxSeconds > 0.0015) QThread::usleep(1000);
 }
 
+namespace {
+
+// The width a window needs for its title bar to show `title` whole. Qt sizes a message box for the
+// title and 50 pixels, which leaves the game's short boxes showing "Zub!words" as "…" beside the
+// window icon and buttons of a desktop's title bar.
+int titleBarWidth(const QString& title) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);  // window managers mostly draw titles bold
+  const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  // The window icon and up to three buttons (some desktops give a dialog minimise and maximise
+  // too), each about as wide as the bar is tall, and one more for the frame and the gaps.
+  return QFontMetrics(font).horizontalAdvance(title) + 5 * bar;
+}
+
+// A box takes the width its layout needs at least, so the title's width goes into the layout as an
+// empty row below the rest; the row adds no height.
+void widenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QMargins margins = grid->contentsMargins();
+  const int width = titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
+}  // namespace
+
 double QtHost::monotonicSeconds() { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
 
 double QtHost::timeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
@@ -72,6 +101,7 @@ MsgResult QtHost::messageBox(const std::string& text, MsgButtons buttons, MsgIco
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
+  widenForTitle(box);  // last: setting the icon lays the box out anew
   switch (box.exec()) {
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;

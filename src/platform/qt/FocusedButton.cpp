@@ -1,0 +1,17 @@
+#include "platform/qt/FocusedButton.h"
+
+#include <QPushButton>
+
+namespace zub {
+
+bool enterPressesFocusedButton(const QWidget& window, const QKeyEvent& event) {
+  const bool enter = (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+                     (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (!enter) return false;
+  auto* button = qobject_cast<QPushButton*>(window.focusWidget());
+  if (!button) return false;
+  button->click();  // the road a mouse click takes, so the button's handler runs once
+  return true;
+}
+
+}  // namespace zub
