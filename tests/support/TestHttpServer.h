@@ -5,7 +5,9 @@
 // before any answer, no answer at all until it stops, a late answer, or a body paced out a piece at
 // a time. The body carries its length, comes in chunks, or ends only where the connection closes;
 // or the whole reply is sent as written, for replies no well-behaved server makes.
-// It speaks plain HTTP/1.1, or HTTPS with the test authority's certificate (TestTls).
+// It speaks plain HTTP/1.1, or HTTPS with the test authority's certificate (TestTls), where it can
+// also offer HTTP/2: every HTTP/2 stream then gets the one answer set for it, since the server does
+// not decode the client's head.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -23,9 +25,11 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/TestConnection.h"
+#include "support/TestH2.h"
 #include "support/TestTls.h"
 
 namespace zub::test {
@@ -56,9 +60,17 @@ class TestHttpServer {
     std::string raw{};
     // How long the server waits before it replies.
     int delayMs = 0;
+    // More fields for the head, after the others (lower-case names for HTTP/2).
+    std::vector<std::pair<std::string, std::string>> fields{};
+    // HTTP/2: the stream ends with RST_STREAM (NO_ERROR) after the body instead of END_STREAM.
+    // (DropMidBody resets it after half the body. `deflated` is never sent: the server cannot read
+    // whether the client accepts it.)
+    bool h2Reset = false;
   };
-  // HTTPS with the test authority's certificate.
-  struct Tls {};
+  // HTTPS with the test authority's certificate; with h2, ALPN offers HTTP/2 before HTTP/1.1.
+  struct Tls {
+    bool h2 = false;
+  };
   // A reply sent exactly as written, at once; with holdOpen the connection then stays open,
   // silent, until the client leaves or the server stops.
   static Route verbatim(std::string reply, bool holdOpen = false) {
@@ -83,7 +95,7 @@ class TestHttpServer {
   }
 
   TestHttpServer() { open(); }
-  explicit TestHttpServer(Tls) : tls_(TestTls::instance().serverContext(false)) { open(); }
+  explicit TestHttpServer(Tls tls) : tls_(TestTls::instance().serverContext(tls.h2)) { open(); }
   ~TestHttpServer() { stop(); }
   TestHttpServer(const TestHttpServer&) = delete;
   TestHttpServer& operator=(const TestHttpServer&) = delete;
@@ -100,6 +112,11 @@ class TestHttpServer {
     routes_[path] = std::move(r);
   }
   void serve(const std::string& path, std::string body) { route(path, {200, std::move(body), Mode::Normal, {}}); }
+  // The answer to every HTTP/2 stream (a 404 until set); each is recorded as the request "h2".
+  void h2Route(Route r) {
+    std::lock_guard lock(mutex_);
+    h2Route_ = std::move(r);
+  }
 
   int port() const { return port_; }
   std::string baseUrl() const { return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_); }
@@ -111,6 +128,8 @@ class TestHttpServer {
  private:
   // A client that neither completes nor leaves the handshake is dropped after this long.
   static constexpr int kHandshakeMs = 5000;
+  // How long an HTTP/2 connection waits for the client to close its side too.
+  static constexpr int kH2LingerMs = 2000;
 
   void open() {
     listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -145,7 +164,13 @@ class TestHttpServer {
       const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
       if (fd < 0) continue;
       TestConnection connection(fd, stopping_, tls_.get());
-      if (connection.handshake(kHandshakeMs)) answer(connection);
+      if (!connection.handshake(kHandshakeMs)) continue;
+      if (connection.protocol() == "h2") {
+        answerH2(connection);
+        connection.close(kH2LingerMs);
+      } else {
+        answer(connection);
+      }
     }
   }
 
@@ -268,8 +293,43 @@ class TestHttpServer {
     if (r.framing == Framing::Chunked) head += "Transfer-Encoding: chunked\r\n";
     if (!r.location.empty()) head += "Location: " + r.location + "\r\n";
     if (packed) head += "Content-Encoding: deflate\r\n";
+    for (const auto& [name, value] : r.fields) head += name + ": " + value + "\r\n";
     if (!connection.sendAll(head + "\r\n")) return;
     sendBody(connection, r);
+  }
+
+  // One HTTP/2 stream answered with the h2 route, then the connection is closed with GOAWAY.
+  void answerH2(TestConnection& connection) {
+    h2::Session session(connection);
+    if (!session.start()) return;
+    const std::uint32_t stream = session.nextStream();
+    if (stream == 0) return;
+    Route r;
+    {
+      std::lock_guard lock(mutex_);
+      requests_.push_back("h2");
+      r = h2Route_;
+    }
+    if (r.mode == Mode::CloseAtOnce) return;
+    if (r.delayMs > 0 && !sleepMs(r.delayMs)) return;
+    if (!r.raw.empty()) {
+      sendRaw(connection, std::move(r), [&] { session.idle(); });
+      return;
+    }
+    if (r.mode == Mode::Stall) {
+      session.idle();
+      return;
+    }
+    h2::Fields fields{{"content-type", "application/octet-stream"}};
+    if (r.framing == Framing::Length) fields.emplace_back("content-length", std::to_string(r.body.size() * r.repeats));
+    if (!r.location.empty()) fields.emplace_back("location", r.location);
+    fields.insert(fields.end(), r.fields.begin(), r.fields.end());
+    const bool reset = r.h2Reset || r.mode == Mode::DropMidBody;
+    const bool bodyless = bodyEnd(r) == 0;
+    if (!session.sendHeaders(stream, h2::headerBlock(r.status, fields), bodyless && !reset)) return;
+    if (!sendPieces(r, [&](std::string_view piece) { return session.sendData(stream, piece); })) return;
+    const bool ended = reset ? session.reset(stream) : bodyless || session.endStream(stream);
+    if (ended) session.close(stream);
   }
 
   int listen_ = -1;
@@ -278,6 +338,7 @@ class TestHttpServer {
   mutable std::mutex mutex_;
   std::map<std::string, Route> routes_;
   std::vector<std::string> requests_;
+  Route h2Route_{404, "<html>Not Found</html>", Mode::Normal, {}};
   SslCtxPtr tls_;
   std::thread thread_;
 };
