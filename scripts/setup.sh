@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   g++ cmake ninja-build pkg-config python3
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libcurl4-openssl-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libcurl4-openssl-dev libssl-dev
   libgtest-dev libbenchmark-dev
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
 )

@@ -5,6 +5,9 @@
 // before any answer, no answer at all until it stops, a late answer, or a body paced out a piece at
 // a time. The body carries its length, comes in chunks, or ends only where the connection closes;
 // or the whole reply is sent as written, for replies no well-behaved server makes.
+// It speaks plain HTTP/1.1, or HTTPS with the test authority's certificate (TestTls), where it can
+// also offer HTTP/2: every HTTP/2 stream then gets the one answer set for it, since the server does
+// not decode the client's head.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -16,12 +19,18 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "support/TestConnection.h"
+#include "support/TestH2.h"
+#include "support/TestTls.h"
 
 namespace zub::test {
 
@@ -51,6 +60,16 @@ class TestHttpServer {
     std::string raw{};
     // How long the server waits before it replies.
     int delayMs = 0;
+    // More fields for the head, after the others (lower-case names for HTTP/2).
+    std::vector<std::pair<std::string, std::string>> fields{};
+    // HTTP/2: the stream ends with RST_STREAM (NO_ERROR) after the body instead of END_STREAM.
+    // (DropMidBody resets it after half the body. `deflated` is never sent: the server cannot read
+    // whether the client accepts it.)
+    bool h2Reset = false;
+  };
+  // HTTPS with the test authority's certificate; with h2, ALPN offers HTTP/2 before HTTP/1.1.
+  struct Tls {
+    bool h2 = false;
   };
   // A reply sent exactly as written, at once; with holdOpen the connection then stays open,
   // silent, until the client leaves or the server stops.
@@ -75,22 +94,8 @@ class TestHttpServer {
     return r;
   }
 
-  TestHttpServer() {
-    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listen_ < 0) throw std::runtime_error("socket");
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    socklen_t len = sizeof addr;
-    if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listen_, 8) != 0 ||
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-      ::close(listen_);
-      throw std::runtime_error("bind");
-    }
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] { run(); });
-  }
+  TestHttpServer() { open(); }
+  explicit TestHttpServer(Tls tls) : tls_(TestTls::instance().serverContext(tls.h2)) { open(); }
   ~TestHttpServer() { stop(); }
   TestHttpServer(const TestHttpServer&) = delete;
   TestHttpServer& operator=(const TestHttpServer&) = delete;
@@ -107,15 +112,42 @@ class TestHttpServer {
     routes_[path] = std::move(r);
   }
   void serve(const std::string& path, std::string body) { route(path, {200, std::move(body), Mode::Normal, {}}); }
+  // The answer to every HTTP/2 stream (a 404 until set); each is recorded as the request "h2".
+  void h2Route(Route r) {
+    std::lock_guard lock(mutex_);
+    h2Route_ = std::move(r);
+  }
 
   int port() const { return port_; }
-  std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string baseUrl() const { return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_); }
   std::vector<std::string> requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
   }
 
  private:
+  // A client that neither completes nor leaves the handshake is dropped after this long.
+  static constexpr int kHandshakeMs = 5000;
+  // How long an HTTP/2 connection waits for the client to close its side too.
+  static constexpr int kH2LingerMs = 2000;
+
+  void open() {
+    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listen_ < 0) throw std::runtime_error("socket");
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t len = sizeof addr;
+    if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listen_, 8) != 0 ||
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+      ::close(listen_);
+      throw std::runtime_error("bind");
+    }
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { run(); });
+  }
+
   // Waits until the socket can be read or the server stops; false on stop.
   bool waitReadable(int fd) {
     while (!stopping_) {
@@ -127,23 +159,19 @@ class TestHttpServer {
   }
 
   void run() {
+    TestConnection::blockPipeSignal();
     while (waitReadable(listen_)) {
       const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
       if (fd < 0) continue;
-      answer(fd);
-      ::close(fd);
+      TestConnection connection(fd, stopping_, tls_.get());
+      if (!connection.handshake(kHandshakeMs)) continue;
+      if (connection.protocol() == "h2") {
+        answerH2(connection);
+        connection.close(kH2LingerMs);
+      } else {
+        answer(connection);
+      }
     }
-  }
-
-  // False when the client has gone.
-  bool sendAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-      if (n <= 0) return false;
-      done += static_cast<std::size_t>(n);
-    }
-    return true;
   }
 
   // Sleeps unless the server stops first; false on stop.
@@ -155,32 +183,66 @@ class TestHttpServer {
     return !stopping_;
   }
 
-  // Sends the route's body (half of it for DropMidBody), paced or at full speed, until it is out,
-  // the client gives up or the server stops.
-  void sendBody(int fd, const Route& r) {
+  static std::size_t bodyEnd(const Route& r) {
     const std::size_t total = r.body.size() * r.repeats;
-    const std::size_t end = r.mode == Mode::DropMidBody ? total / 2 : total;
-    const bool chunked = r.framing == Framing::Chunked;
+    return r.mode == Mode::DropMidBody ? total / 2 : total;
+  }
+
+  // Hands the route's body (half of it for DropMidBody) to `send` piece by piece, paced or at full
+  // speed; false unless all of it went out before the client gave up or the server stopped.
+  template <class Send>
+  bool sendPieces(const Route& r, Send send) {
+    const std::size_t end = bodyEnd(r);
     std::string bytes;
-    for (std::size_t at = 0; at < end && !stopping_;) {
+    for (std::size_t at = 0; at < end;) {
+      if (stopping_) return false;
       const bool paced = r.mode == Mode::Paced && at >= r.burstBytes;
-      if (paced && !sleepMs(r.gapMs)) return;
+      if (paced && !sleepMs(r.gapMs)) return false;
       std::size_t stop = std::min(at + (std::size_t{1} << 16), end);
       if (paced) stop = std::min(at + std::max<std::size_t>(r.pieceBytes, 1), end);
       else if (r.mode == Mode::Paced) stop = std::min(stop, r.burstBytes);
       bytes.clear();
-      if (chunked) bytes = hex(stop - at) + "\r\n";
       for (std::size_t k = at; k < stop;) {
         const std::size_t from = k % r.body.size();
         const std::size_t n = std::min(r.body.size() - from, stop - k);
         bytes.append(r.body, from, n);
         k += n;
       }
-      if (chunked) bytes += "\r\n";
-      if (!sendAll(fd, bytes)) return;
+      if (!send(std::string_view(bytes))) return false;
       at = stop;
     }
-    if (chunked && r.mode != Mode::DropMidBody) sendAll(fd, "0\r\n\r\n");
+    return true;
+  }
+
+  // The body as HTTP/1.1 frames it.
+  void sendBody(TestConnection& connection, const Route& r) {
+    if (r.framing != Framing::Chunked) {
+      sendPieces(r, [&](std::string_view piece) { return connection.sendAll(piece); });
+      return;
+    }
+    const bool all = sendPieces(r, [&](std::string_view piece) {
+      return connection.sendAll(hex(piece.size()) + "\r\n" + std::string(piece) + "\r\n");
+    });
+    if (all && r.mode != Mode::DropMidBody) connection.sendAll("0\r\n\r\n");
+  }
+
+  // The route's raw reply, as written: at once and then held open, or like a body.
+  void sendRaw(TestConnection& connection, Route r, const std::function<void()>& holdOpen) {
+    r.body = r.raw;
+    r.repeats = 1;
+    r.framing = Framing::Close;
+    if (r.mode == Mode::Paced && r.burstBytes >= r.body.size()) {
+      if (connection.sendAll(r.body)) holdOpen();
+      return;
+    }
+    sendBody(connection, r);
+  }
+
+  // Reads and drops what the client sends until it leaves or the server stops.
+  static void waitForClientToLeave(TestConnection& connection) {
+    char chunk[4096];
+    while (connection.receive(chunk, sizeof chunk) > 0) {
+    }
   }
 
   static std::string hex(std::size_t n) {
@@ -196,14 +258,13 @@ class TestHttpServer {
                                              std::string::npos;
   }
 
-  void answer(int fd) {
+  void answer(TestConnection& connection) {
     std::string request;
     char chunk[4096];
     while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
-      if (!waitReadable(fd)) return;
-      const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-      if (n <= 0) return;
-      request.append(chunk, static_cast<std::size_t>(n));
+      const std::size_t n = connection.receive(chunk, sizeof chunk);
+      if (n == 0) return;
+      request.append(chunk, n);
     }
     const std::size_t start = request.find(' ') + 1;
     const std::string path = request.substr(start, request.find(' ', start) - start);
@@ -219,21 +280,11 @@ class TestHttpServer {
     if (r.mode == Mode::CloseAtOnce) return;
     if (r.delayMs > 0 && !sleepMs(r.delayMs)) return;
     if (!r.raw.empty()) {
-      r.body = r.raw;
-      r.repeats = 1;
-      r.framing = Framing::Close;
-      if (r.mode == Mode::Paced && r.burstBytes >= r.body.size()) {
-        sendAll(fd, r.body);
-        while (waitReadable(fd))  // held open until the client gives up
-          if (::recv(fd, chunk, sizeof chunk, 0) <= 0) return;
-        return;
-      }
-      sendBody(fd, r);
+      sendRaw(connection, std::move(r), [&] { waitForClientToLeave(connection); });
       return;
     }
     if (r.mode == Mode::Stall) {
-      while (waitReadable(fd))
-        if (::recv(fd, chunk, sizeof chunk, 0) <= 0) return;  // the client gave up
+      waitForClientToLeave(connection);
       return;
     }
     std::string head = "HTTP/1.1 " + std::to_string(r.status) + " Status\r\nContent-Type: application/octet-stream\r\n" +
@@ -242,8 +293,43 @@ class TestHttpServer {
     if (r.framing == Framing::Chunked) head += "Transfer-Encoding: chunked\r\n";
     if (!r.location.empty()) head += "Location: " + r.location + "\r\n";
     if (packed) head += "Content-Encoding: deflate\r\n";
-    if (!sendAll(fd, head + "\r\n")) return;
-    sendBody(fd, r);
+    for (const auto& [name, value] : r.fields) head += name + ": " + value + "\r\n";
+    if (!connection.sendAll(head + "\r\n")) return;
+    sendBody(connection, r);
+  }
+
+  // One HTTP/2 stream answered with the h2 route, then the connection is closed with GOAWAY.
+  void answerH2(TestConnection& connection) {
+    h2::Session session(connection);
+    if (!session.start()) return;
+    const std::uint32_t stream = session.nextStream();
+    if (stream == 0) return;
+    Route r;
+    {
+      std::lock_guard lock(mutex_);
+      requests_.push_back("h2");
+      r = h2Route_;
+    }
+    if (r.mode == Mode::CloseAtOnce) return;
+    if (r.delayMs > 0 && !sleepMs(r.delayMs)) return;
+    if (!r.raw.empty()) {
+      sendRaw(connection, std::move(r), [&] { session.idle(); });
+      return;
+    }
+    if (r.mode == Mode::Stall) {
+      session.idle();
+      return;
+    }
+    h2::Fields fields{{"content-type", "application/octet-stream"}};
+    if (r.framing == Framing::Length) fields.emplace_back("content-length", std::to_string(r.body.size() * r.repeats));
+    if (!r.location.empty()) fields.emplace_back("location", r.location);
+    fields.insert(fields.end(), r.fields.begin(), r.fields.end());
+    const bool reset = r.h2Reset || r.mode == Mode::DropMidBody;
+    const bool bodyless = bodyEnd(r) == 0;
+    if (!session.sendHeaders(stream, h2::headerBlock(r.status, fields), bodyless && !reset)) return;
+    if (!sendPieces(r, [&](std::string_view piece) { return session.sendData(stream, piece); })) return;
+    const bool ended = reset ? session.reset(stream) : bodyless || session.endStream(stream);
+    if (ended) session.close(stream);
   }
 
   int listen_ = -1;
@@ -252,6 +338,8 @@ class TestHttpServer {
   mutable std::mutex mutex_;
   std::map<std::string, Route> routes_;
   std::vector<std::string> requests_;
+  Route h2Route_{404, "<html>Not Found</html>", Mode::Normal, {}};
+  SslCtxPtr tls_;
   std::thread thread_;
 };
 
