@@ -105,9 +105,13 @@ TEST(ReplyHead, EachRuleAndItsNeighbours) {
     const ReplyHead head{c.status, c.protocol, c.fields};
     const HeadVerdict verdict = head.judge(kCap);
     EXPECT_EQ(verdict.kind, c.kind) << c.what << ": " << verdict.why;
-    if (c.kind == Kind::Take) EXPECT_EQ(verdict.length, c.length) << c.what;
-    if (c.kind == Kind::Follow) EXPECT_EQ(verdict.location, c.location) << c.what;
-    if (c.kind == Kind::Refuse) EXPECT_FALSE(verdict.why.empty()) << c.what;
+    if (c.kind == Kind::Take) {
+      EXPECT_EQ(verdict.length, c.length) << c.what;
+    } else if (c.kind == Kind::Follow) {
+      EXPECT_EQ(verdict.location, c.location) << c.what;
+    } else {
+      EXPECT_FALSE(verdict.why.empty()) << c.what;
+    }
   }
 }
 
