@@ -27,16 +27,7 @@ namespace zub::test {
 class TestConnectProxy {
  public:
   TestConnectProxy() {
-    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listen_ < 0) throw std::runtime_error("socket");
-    sockaddr_in addr = loopback(0);
-    socklen_t len = sizeof addr;
-    if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listen_, 8) != 0 ||
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-      ::close(listen_);
-      throw std::runtime_error("bind");
-    }
-    port_ = ntohs(addr.sin_port);
+    listen_ = listenOnLoopback(port_);
     thread_ = std::thread([this] { run(); });
   }
   ~TestConnectProxy() { stop(); }
@@ -67,14 +58,6 @@ class TestConnectProxy {
  private:
   // After one side has closed, how long the other may take to finish.
   static constexpr int kLingerMs = 2000;
-
-  static sockaddr_in loopback(int port) {
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<std::uint16_t>(port));
-    return addr;
-  }
 
   void run() {
     std::vector<std::thread> tunnels;

@@ -132,19 +132,7 @@ class TestHttpServer {
   static constexpr int kH2LingerMs = 2000;
 
   void open() {
-    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listen_ < 0) throw std::runtime_error("socket");
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    socklen_t len = sizeof addr;
-    if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listen_, 8) != 0 ||
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-      ::close(listen_);
-      throw std::runtime_error("bind");
-    }
-    port_ = ntohs(addr.sin_port);
+    listen_ = listenOnLoopback(port_);
     thread_ = std::thread([this] { run(); });
   }
 

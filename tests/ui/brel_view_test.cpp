@@ -11,6 +11,7 @@
 #include "platform/qt/VbColors.h"
 #include "records/SettingsFile.h"
 #include "support/FakeHost.h"
+#include "support/MainWindowRig.h"
 #include "support/TempFolder.h"
 
 using namespace zub;
@@ -25,12 +26,8 @@ void saveScreenshot(QWidget& w, const std::string& name) {
 class BrelViewTest : public QObject {
   Q_OBJECT
 
-  struct Fixture {
-    Fixture() {
-      folder.write("eng_dict.txt", "zub\r\nzubwords\r\ncat\r\n");
-      source.varied = true;
-      brel.changed = [this] { view.sync(); };
-    }
+  struct Fixture : test::MainWindowRig {
+    Fixture() : MainWindowRig("zub\r\nzubwords\r\ncat\r\n") {}
     // The window up and active on a board with c, a, t at the bottom of columns 0 to 2.
     bool showCatBoard() {
       brel.Form_Load();
@@ -40,12 +37,6 @@ class BrelViewTest : public QObject {
       view.activateWindow();
       return QTest::qWaitForWindowActive(&view);
     }
-    test::TempFolder folder;
-    test::FakeHost host;
-    test::ScriptedRandom source;
-    Randomizer random{source};
-    Brel brel{host, random, folder.path()};
-    BrelView view{brel};
   };
 
  private slots:

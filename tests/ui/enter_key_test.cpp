@@ -26,6 +26,7 @@
 #include "records/ui/InputBoxView.h"
 #include "support/FakeHost.h"
 #include "support/FakeHttpClient.h"
+#include "support/MainWindowRig.h"
 #include "support/TempFolder.h"
 #include "unit/options_fixture.h"
 #include "windows/FrmAbout.h"
@@ -139,22 +140,12 @@ struct HelpWindow {
 };
 
 // The main window on a fresh game, with a word in its box that the dictionary does not know.
-struct MainWindow {
-  MainWindow() {
-    folder.write("eng_dict.txt", "zub\r\ncat\r\n");
-    source.varied = true;
-    brel.changed = [this] { view.sync(); };
+struct MainWindow : test::MainWindowRig {
+  MainWindow() : MainWindowRig("zub\r\ncat\r\n") {
     brel.Form_Load();
     brel.txtInputWord_Change("zzz");
   }
-  ~MainWindow() { brel.changed = nullptr; }
   QPushButton* button(const Label& model) const { return view.button(model); }
-  test::TempFolder folder;
-  test::FakeHost host;
-  test::ScriptedRandom source;
-  Randomizer random{source};
-  Brel brel{host, random, folder.path()};
-  BrelView view{brel};
 };
 
 struct HotkeysCard {
