@@ -1,7 +1,9 @@
 // What the main window of the running game paints: a bordered label keeps its dark border
 // whatever the colour of its text (the clock's digits turn red in the last seconds, not its box),
-// and the background picture is rendered once per picture and size, however often a pause
-// repaints the window.
+// and the background picture is rendered once per picture, size and pixel ratio, however often a
+// pause repaints the window. The program runs again on scaled screens and on two screens of
+// different pixel ratios (tests/ui/CMakeLists.txt).
+#include <QBackingStore>
 #include <QPainter>
 #include <QtTest>
 
@@ -17,10 +19,19 @@ using namespace zub;
 
 namespace {
 
+// The pixel ratio this run asks the screens for.
+qreal askedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
+
 struct RunningGame {
   RunningGame() {
     folder.write("eng_dict.txt", "cat\r\ndog\r\n");
     started = app.start();
+  }
+  // Started, and shown at the ratio asked for: a run meant for a scaled screen must not pass unscaled.
+  bool shownAsAsked() {
+    if (!started) return false;
+    app.host().pause(0);
+    return app.brelView().devicePixelRatioF() == askedRatio();
   }
   test::TempFolder folder;
   GameApp app{folder.path()};
@@ -29,6 +40,50 @@ struct RunningGame {
 
 bool near(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 90;
+}
+
+struct Comparison {
+  int compared = 0, differ = 0;
+};
+
+// The window as the screen shows it, device pixel for device pixel, against the picture rendered
+// at the window's outer size in device pixels, wherever no tile, label or button lies over it. At
+// a fractional ratio the canvas begins inside a device pixel, and a pixel may show its neighbour.
+Comparison comparedWithThePicture(BrelView& view, const Brel& brel) {
+  const BoardCanvas& canvas = *view.canvas();
+  const qreal ratio = view.devicePixelRatioF();
+  // What the window last put on the screen: offscreen, the backing store's image, in device pixels
+  // (a grab of the window on a scaled offscreen screen keeps only its top left part).
+  const QPaintDevice* store = view.backingStore()->paintDevice();
+  if (store->devType() != QInternal::Image) return {};
+  const QImage screen = static_cast<const QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+  const QSize outer(twipsToPixels(brel.Width), twipsToPixels(brel.Height));
+  QImage picture((QSizeF(outer) * ratio).toSize(), QImage::Format_RGB32);
+  picture.fill(toQColor(kButtonFace));
+  QPainter painter(&picture);
+  const Backgrounds backgrounds;
+  backgrounds.picture(brel.game.BackIndex)->render(&painter);
+  painter.end();
+  const QPointF origin = QPointF(canvas.mapTo(&view, QPoint(0, 0))) * ratio;
+  const int slack = ratio == std::floor(ratio) ? 0 : 1;
+  const QList<QWidget*> over = canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  Comparison c;
+  for (int y = 1; y < canvas.height() - 1; y += 2) {
+    for (int x = 1; x < canvas.width() - 1; x += 2) {
+      // At a fractional ratio a child's edge shares device pixels with the picture beside it.
+      const QRect around(x - slack, y - slack, 1 + 2 * slack, 1 + 2 * slack);
+      if (std::any_of(over.begin(), over.end(), [&](QWidget* w) { return w->isVisible() && w->geometry().intersects(around); }))
+        continue;
+      const QPointF middle = (QPointF(x, y) + QPointF(0.5, 0.5)) * ratio;
+      const QRgb shown = screen.pixel(int(origin.x() + middle.x()), int(origin.y() + middle.y()));
+      bool same = false;
+      for (int dy = -slack; dy <= slack; ++dy)
+        for (int dx = -slack; dx <= slack; ++dx) same = same || shown == picture.pixel(int(middle.x()) + dx, int(middle.y()) + dy);
+      ++c.compared;
+      c.differ += !same;
+    }
+  }
+  return c;
 }
 
 }  // namespace
@@ -53,7 +108,7 @@ class MainWindowPaintTest : public QObject {
     QFETCH(uint, foreColor);
     QFETCH(QString, caption);
     RunningGame g;
-    QVERIFY(g.started);
+    QVERIFY(g.shownAsAsked());
     Brel& brel = g.app.brel();
     Label& model = control == "timeplace" ? brel.timeplace : control == "lastword" ? brel.lastword : brel.scoreboard;
     model.Visible = true;
@@ -63,12 +118,18 @@ class MainWindowPaintTest : public QObject {
 
     const QImage image = g.app.brelView().label(model)->grab().toImage();
     const QColor text = toQColor(foreColor);
-    int offBorder = 0;
+    int outer = 0, offBorder = 0, inTextColour = 0;
+    const auto count = [&](int x, int y) {
+      ++outer;
+      offBorder += image.pixelColor(x, y) != ControlLabel::borderColour();
+      inTextColour += image.pixelColor(x, y) == text;
+    };
     for (int x = 0; x < image.width(); ++x)
-      for (int y : {0, image.height() - 1}) offBorder += image.pixelColor(x, y) != ControlLabel::borderColour();
-    for (int y = 0; y < image.height(); ++y)
-      for (int x : {0, image.width() - 1}) offBorder += image.pixelColor(x, y) != ControlLabel::borderColour();
-    QCOMPARE(offBorder, 0);
+      for (int y : {0, image.height() - 1}) count(x, y);
+    for (int y = 1; y < image.height() - 1; ++y)
+      for (int x : {0, image.width() - 1}) count(x, y);
+    QVERIFY2(offBorder == 0, qPrintable(QString("%1 of %2 outer pixels off the border colour, %3 in the text colour")
+                                            .arg(offBorder).arg(outer).arg(inTextColour)));
     int inText = 0;
     for (int y = 1; y < image.height() - 1; ++y)
       for (int x = 1; x < image.width() - 1; ++x) inText += near(image.pixelColor(x, y), text);
@@ -77,7 +138,7 @@ class MainWindowPaintTest : public QObject {
 
   void theBackgroundIsRenderedOncePerPictureAndSize() {
     RunningGame g;
-    QVERIFY(g.started);
+    QVERIFY(g.shownAsAsked());
     Brel& brel = g.app.brel();
     const BoardCanvas& canvas = *g.app.brelView().canvas();
     const auto rendersOver = [&](int pauses) {
@@ -102,29 +163,33 @@ class MainWindowPaintTest : public QObject {
   // screen shows the picture as it lies there.
   void aPausePaintsThePictureInPlace() {
     RunningGame g;
+    QVERIFY(g.shownAsAsked());
+    const Comparison c = comparedWithThePicture(g.app.brelView(), g.app.brel());
+    QVERIFY(c.compared > 1000);
+    QCOMPARE(c.differ, 0);
+  }
+
+  // Moved to a screen of another pixel ratio while the game stands still (no handler runs, the
+  // model stays as it was), the window shows the picture rendered anew at the new ratio.
+  void aScreenOfAnotherRatioGetsThePictureAtItsRatio() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+      QSKIP("needs two screens of different pixel ratios: the run on two screens");
+    RunningGame g;
     QVERIFY(g.started);
-    const Brel& brel = g.app.brel();
     BrelView& view = g.app.brelView();
     const BoardCanvas& canvas = *view.canvas();
     g.app.host().pause(0);
-    const QImage screen = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QScreen* other = view.screen() == screens[0] ? screens[1] : screens[0];
+    const int renders = canvas.pictureRenders();
 
-    QImage picture(QSize(twipsToPixels(brel.Width), twipsToPixels(brel.Height)), QImage::Format_RGB32);
-    picture.fill(toQColor(kButtonFace));
-    QPainter painter(&picture);
-    const Backgrounds backgrounds;
-    backgrounds.picture(brel.game.BackIndex)->render(&painter);
-    painter.end();
-    int compared = 0, differ = 0;
-    for (int y = 0; y < canvas.height(); y += 2) {
-      for (int x = 0; x < canvas.width(); x += 2) {
-        if (canvas.childAt(x, y)) continue;  // a tile, a label or a button over the picture
-        ++compared;
-        differ += screen.pixel(canvas.mapTo(&view, QPoint(x, y))) != picture.pixel(x, y);
-      }
-    }
-    QVERIFY(compared > 1000);
-    QCOMPARE(differ, 0);
+    view.windowHandle()->setScreen(other);
+    QCoreApplication::processEvents();
+    QCOMPARE(view.devicePixelRatioF(), other->devicePixelRatio());
+    QCOMPARE(canvas.pictureRenders(), renders + 1);
+    const Comparison c = comparedWithThePicture(view, g.app.brel());
+    QVERIFY(c.compared > 1000);
+    QCOMPARE(c.differ, 0);
   }
 };
 

@@ -26,30 +26,33 @@ BoardCanvas::BoardCanvas(const Brel& model, const Backgrounds& backgrounds, QWid
 
 void BoardCanvas::follow() {
   // Stretched to the outer size of the window, so its right and bottom edges fall outside.
-  const qreal ratio = devicePixelRatioF();
   const QSize outer(twipsToPixels(model_.Width), twipsToPixels(model_.Height));
-  const Backdrop wanted{model_.game.BackIndex, (QSizeF(outer) * ratio).toSize(), ratio};
-  if (wanted == shown_) return;
-  shown_ = wanted;
-  pixmap_ = QPixmap();
+  if (model_.game.BackIndex == picture_ && outer == outer_) return;
+  picture_ = model_.game.BackIndex;
+  outer_ = outer;
   update();
 }
 
 void BoardCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painted_ = -1;
-  QSvgRenderer* picture = backgrounds_.picture(shown_.picture);
-  if (!picture || shown_.size.isEmpty()) {
+  QSvgRenderer* picture = backgrounds_.picture(picture_);
+  if (!picture || outer_.isEmpty()) {
     painter.fillRect(rect(), toQColor(kButtonFace));
     return;
   }
-  if (pixmap_.isNull()) {
-    pixmap_ = QPixmap(shown_.size);
+  // The pixel ratio is taken here, not when the model changes: the window can move to a screen of
+  // another ratio while the game stands still, and it is painted anew there.
+  const qreal ratio = devicePixelRatioF();
+  const Backdrop wanted{picture_, (QSizeF(outer_) * ratio).toSize(), ratio};
+  if (wanted != kept_) {
+    pixmap_ = QPixmap(wanted.size);
     pixmap_.fill(toQColor(kButtonFace));
     QPainter onPixmap(&pixmap_);
     picture->render(&onPixmap);
     onPixmap.end();
-    pixmap_.setDevicePixelRatio(shown_.ratio);
+    pixmap_.setDevicePixelRatio(wanted.ratio);
+    kept_ = wanted;
     ++renders_;
   }
   // Copied rectangle by rectangle. Around opaque tiles the region to paint is many rectangles, and
@@ -57,10 +60,10 @@ void BoardCanvas::paintEvent(QPaintEvent* event) {
   // many times the cost of copying each rectangle on its own.
   for (const QRect& part : event->region()) {
     painter.setClipRect(part);
-    const QRectF source(QPointF(part.topLeft()) * shown_.ratio, QSizeF(part.size()) * shown_.ratio);
+    const QRectF source(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);
     painter.drawPixmap(QRectF(part), pixmap_, source);
   }
-  painted_ = shown_.picture;
+  painted_ = picture_;
 }
 
 BrelView::BrelView(Brel& model, QWidget* parent) : QMainWindow(parent), model_(model) {

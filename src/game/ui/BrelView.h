@@ -75,8 +75,8 @@ class BrelView : public QMainWindow, public ModelView {
 };
 
 // The client area: the background picture, stretched to the window's outer size. The picture is
-// rendered once per picture and size and kept: every pause repaints the window, and rendering the
-// drawing each time would cost several times the rest of the window.
+// rendered once per picture, size and pixel ratio and kept: every pause repaints the window, and
+// rendering the drawing each time would cost several times the rest of the window.
 class BoardCanvas : public QWidget {
  public:
   BoardCanvas(const Brel& model, const Backgrounds& backgrounds, QWidget* parent);
@@ -98,8 +98,10 @@ class BoardCanvas : public QWidget {
   };
   const Brel& model_;
   const Backgrounds& backgrounds_;
-  Backdrop shown_;
-  QPixmap pixmap_;  // shown_ rendered; null until the next paint needs it
+  int picture_ = -1;  // the model's, as last followed
+  QSize outer_;       // the window's outer size, in pixels
+  Backdrop kept_;     // what pixmap_ holds, rendered at the first paint that needs it
+  QPixmap pixmap_;
   int painted_ = -1;
   int renders_ = 0;
 };

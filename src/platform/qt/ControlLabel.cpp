@@ -1,6 +1,8 @@
 #include "platform/qt/ControlLabel.h"
 
 #include <QPainter>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace zub {
 
@@ -12,13 +14,36 @@ void ControlLabel::setSingleBorder(bool on) {
   if (frameShape() != shape) setFrameShape(shape);
 }
 
+// The frame keeps its place and width, which set the text's inset, but the style draws it in no
+// colour: it would draw the box in the text colour, and on a scaled screen its pixels and the
+// line's do not fall alike. The label paints the line itself.
+void ControlLabel::initStyleOption(QStyleOptionFrame* option) const {
+  QLabel::initStyleOption(option);
+  option->palette.setColor(foregroundRole(), Qt::transparent);
+}
+
 void ControlLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!singleBorder()) return;
-  // The style draws a plain box in the text colour; the line is drawn again over it in its own.
   QPainter painter(this);
-  painter.setPen(borderColour());
-  painter.drawRect(frameRect().adjusted(0, 0, -1, -1));
+  paintBorder(painter);
+}
+
+// Drawn in device pixels. On a screen scaled by 1.25 or 1.5 the label's edges fall inside device
+// pixels, and a line one pixel of the label wide leaves the outermost of them to what lies under
+// it; here the line takes every device pixel along each edge, a whole number of them thick.
+void ControlLabel::paintBorder(QPainter& painter) const {
+  const QTransform toDevice = painter.deviceTransform();
+  const QRectF placed = toDevice.mapRect(QRectF(rect()));
+  // Rounded as Qt rounds a widget's place and size to the device: the pixels a grab of it holds.
+  const QRect outer(placed.topLeft().toPoint(), placed.size().toSize());
+  const int line = std::max(1, qRound(toDevice.m11()));
+  painter.setWorldTransform(toDevice.inverted());
+  const QColor colour = borderColour();
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), line), colour);
+  painter.fillRect(QRect(outer.left(), outer.bottom() + 1 - line, outer.width(), line), colour);
+  painter.fillRect(QRect(outer.left(), outer.top(), line, outer.height()), colour);
+  painter.fillRect(QRect(outer.right() + 1 - line, outer.top(), line, outer.height()), colour);
 }
 
 }  // namespace zub

@@ -14,7 +14,11 @@ class ControlLabel : public QLabel {
   static QColor borderColour();
 
  protected:
+  void initStyleOption(QStyleOptionFrame* option) const override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void paintBorder(QPainter& painter) const;
 };
 
 }  // namespace zub

@@ -1,0 +1,159 @@
+// How a label shown from a model paints at the pixel ratios of common screens: a single border
+// takes every device pixel along each edge in its own dark colour (no box in the text colour
+// showing past it or inside it), the text keeps its inset, and a label without a border gets none.
+#include <QPainter>
+#include <QtTest>
+
+#include "platform/qt/ControlLabel.h"
+#include "platform/qt/Fonts.h"
+
+using namespace zub;
+
+namespace {
+
+const QColor kText(255, 0, 0);
+const QColor kBack(255, 255, 255);
+const QColor kUnder(0, 128, 0);  // what lies under the label
+
+// The label as a screen of this pixel ratio shows it: its device pixels, rounded as Qt rounds a
+// widget's size, over a colour of their own.
+QImage painted(ControlLabel& label, qreal ratio) {
+  QImage image((QSizeF(label.size()) * ratio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(kUnder);
+  label.render(&image);
+  return image;
+}
+
+struct Ring {
+  int pixels = 0, border = 0, text = 0, back = 0;
+};
+
+// The outermost device pixels: how many, and how many of them in the border's, the text's and the
+// background's colour.
+Ring outerRing(const QImage& image) {
+  Ring ring;
+  const auto count = [&](int x, int y) {
+    const QColor colour = image.pixelColor(x, y);
+    ++ring.pixels;
+    ring.border += colour == ControlLabel::borderColour();
+    ring.text += colour == kText;
+    ring.back += colour == kBack;
+  };
+  const int right = image.width() - 1, bottom = image.height() - 1;
+  for (int x = 0; x <= right; ++x) {
+    count(x, 0);
+    count(x, bottom);
+  }
+  for (int y = 1; y < bottom; ++y) {
+    count(0, y);
+    count(right, y);
+  }
+  return ring;
+}
+
+int textPixels(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == kText;
+  return n;
+}
+
+}  // namespace
+
+class ControlLabelTest : public QObject {
+  Q_OBJECT
+
+  struct Shown {
+    explicit Shown(QSize size, bool border, Qt::Alignment align = Qt::AlignCenter) {
+      label.setFont(gameFont(QStringLiteral("Bookman Old Style"), 12, false, 600));
+      QPalette palette = label.palette();
+      palette.setColor(QPalette::WindowText, kText);
+      palette.setColor(QPalette::Window, kBack);
+      label.setPalette(palette);
+      label.setAutoFillBackground(true);
+      label.setAlignment(align);
+      label.setText(QStringLiteral("0:05"));
+      label.setSingleBorder(border);
+      label.resize(size);
+    }
+    ControlLabel label{nullptr};
+  };
+
+ private slots:
+  void initTestCase() { installFontSubstitutes(); }
+
+  void aBorderTakesEveryOuterDevicePixel_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("size");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+      // The clock's size, and one whose edges fall inside device pixels at every fractional ratio.
+      QTest::addRow("clock at %g", ratio) << ratio << QSize(63, 27);
+      QTest::addRow("odd size at %g", ratio) << ratio << QSize(71, 29);
+    }
+  }
+  void aBorderTakesEveryOuterDevicePixel() {
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, size);
+    Shown shown(size, true);
+    const QImage image = painted(shown.label, ratio);
+    const Ring ring = outerRing(image);
+    QVERIFY2(ring.border == ring.pixels, qPrintable(QString("%1 of %2 outer pixels in the border colour, %3 in the text colour")
+                                                        .arg(ring.border).arg(ring.pixels).arg(ring.text)));
+    // Nor does a box in the text colour show just inside the line: the text never comes that near.
+    const int band = int(std::ceil(2 * ratio));
+    const QRect inner = image.rect().adjusted(band, band, -band, -band);
+    QVERIFY(textPixels(image.copy(inner)) >= 10);
+    QCOMPARE(textPixels(image), textPixels(image.copy(inner)));
+  }
+
+  void aLabelWithoutBorderHasNone_data() { aBorderTakesEveryOuterDevicePixel_data(); }
+  void aLabelWithoutBorderHasNone() {
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, size);
+    Shown shown(size, false);
+    const Ring ring = outerRing(painted(shown.label, ratio));
+    QCOMPARE(ring.back, ring.pixels);  // the label's own background, up to its edges
+  }
+
+  // Turned on and off again, as the model's border style changes.
+  void theBorderFollowsTheModel() {
+    Shown shown(QSize(63, 27), false);
+    shown.label.setSingleBorder(true);
+    const Ring on = outerRing(painted(shown.label, 1.5));
+    QCOMPARE(on.border, on.pixels);
+    shown.label.setSingleBorder(false);
+    const Ring off = outerRing(painted(shown.label, 1.5));
+    QCOMPARE(off.back, off.pixels);
+  }
+
+  // Inside the line the label looks as a label framed by the style does: the text keeps the inset
+  // the frame gives it, whichever side it is aligned to.
+  void theTextKeepsTheInsetOfAFramedLabel_data() {
+    QTest::addColumn<int>("align");
+    QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("centre") << int(Qt::AlignCenter);
+    QTest::newRow("right") << int(Qt::AlignRight | Qt::AlignTop);
+  }
+  void theTextKeepsTheInsetOfAFramedLabel() {
+    QFETCH(int, align);
+    Shown bordered(QSize(63, 27), true, Qt::Alignment(align));
+    QLabel framed;
+    framed.setFont(bordered.label.font());
+    framed.setPalette(bordered.label.palette());
+    framed.setAutoFillBackground(true);
+    framed.setAlignment(Qt::Alignment(align));
+    framed.setText(bordered.label.text());
+    framed.setFrameShape(QFrame::Box);
+    framed.resize(bordered.label.size());
+    QImage expected(framed.size(), QImage::Format_RGB32);
+    framed.render(&expected);
+    const QImage image = painted(bordered.label, 1);
+    const QRect inside = image.rect().adjusted(1, 1, -1, -1);
+    QVERIFY(textPixels(expected) >= 10);
+    QCOMPARE(image.copy(inside), expected.copy(inside));
+  }
+};
+
+QTEST_MAIN(ControlLabelTest)
+#include "control_label_test.moc"
