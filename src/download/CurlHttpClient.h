@@ -1,8 +1,9 @@
 #pragma once
 // Downloads through libcurl on a thread of their own, so the game's thread only polls (and
-// repaints) while a transfer runs. libcurl reads the wire (chunks, lengths, TLS, HTTP/2); the
-// game's own rules judge every reply's head (download/ReplyHead.h), follow redirects on the update
-// server hop by hop, and keep one low-speed window over the whole download.
+// repaints) while a transfer runs. libcurl reads the wire (the head, chunks, lengths, TLS, HTTP/2,
+// a proxy's tunnel); the game's own rules judge every reply's head as libcurl parsed it
+// (download/ReplyHead.h), follow redirects on the update server hop by hop, and keep one
+// low-speed window over the whole download.
 #include <memory>
 #include <string>
 #include <thread>

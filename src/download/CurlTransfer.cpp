@@ -79,11 +79,9 @@ std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count
 }
 
 // The reply's head as libcurl took it: the fields of the latest request's final reply (not an
-// interim 1xx one, not a proxy's answer to CONNECT), its status and its protocol.
-ReplyHead CurlTransfer::parsedHead() const {
+// interim 1xx one, not a proxy's answer to CONNECT), its protocol, and the status libcurl read.
+ReplyHead CurlTransfer::parsedHead(long status) const {
   ReplyHead head;
-  long status = 0;
-  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
   head.status = static_cast<int>(status);
   head.protocol = protocolOf(easy_);
   for (curl_header* field = nullptr; (field = curl_easy_nextheader(easy_, CURLH_HEADER, -1, field)) != nullptr;)
@@ -99,7 +97,7 @@ bool CurlTransfer::headLine(std::string_view line) {
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
   if (status >= 100 && status <= 199) return true;  // an interim reply; the real one follows
   judged_ = true;
-  const HeadVerdict verdict = parsedHead().judge(sink_->maxBytes());
+  const HeadVerdict verdict = parsedHead(status).judge(sink_->maxBytes());
   switch (verdict.kind) {
     case HeadVerdict::Kind::Take:
       taking_ = true;

@@ -1,8 +1,9 @@
 #pragma once
 // One download through libcurl, from the first request to the last byte of the body, on the
-// calling thread: every hop's head is judged before any of its body is kept, redirects on the
-// same server are followed here (libcurl's own would read a redirect's body and restart its
-// low-speed limit at every hop), and one low-speed window covers the whole download.
+// calling thread: every hop's head is judged, as libcurl parsed it, before any of its body is
+// kept (a proxy's answer to CONNECT is no hop's head); redirects on the same server are followed
+// here (libcurl's own would read a redirect's body and restart its low-speed limit at every hop);
+// and one low-speed window covers the whole download.
 #include <curl/curl.h>
 
 #include <atomic>
@@ -34,7 +35,7 @@ class CurlTransfer {
   static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
   bool headLine(std::string_view line);
-  ReplyHead parsedHead() const;
+  ReplyHead parsedHead(long status) const;
   bool body(std::string_view bytes);
   void follow(const std::string& location);
   void startHop(const std::string& url);
