@@ -14,13 +14,7 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
-std::string lowered(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
+bool equalNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::tolower(x) == std::tolower(y);
          });
@@ -58,7 +52,7 @@ HeadVerdict refuse(std::string why) { return {HeadVerdict::Kind::Refuse, -1, {},
 std::vector<std::string> ReplyHead::listValues(std::string_view name) const {
   std::vector<std::string> values;
   for (const auto& [field, value] : fields) {
-    if (!sameName(field, name)) continue;
+    if (!equalNoCase(field, name)) continue;
     std::string_view rest = value;
     while (true) {
       const std::size_t comma = rest.find(',');
@@ -78,7 +72,7 @@ HeadVerdict ReplyHead::judge(std::int64_t maxBytes) const {
   if (moveStatus(status)) {
     std::string location;
     for (const auto& [field, value] : fields) {
-      if (!sameName(field, "location")) continue;
+      if (!equalNoCase(field, "location")) continue;
       const std::string_view here = trimmed(value);
       // Two places the file went are none: as with two lengths, the reply contradicts itself.
       if (!location.empty() && here != location) return refuse("two different Locations");
@@ -91,12 +85,12 @@ HeadVerdict ReplyHead::judge(std::int64_t maxBytes) const {
 
   // A packed body would be stored as it came, packed: only the file as the server holds it is taken.
   for (const std::string& coding : listValues("content-encoding"))
-    if (lowered(coding) != "identity") return refuse("a body packed as " + coding);
+    if (!equalNoCase(coding, "identity")) return refuse("a body packed as " + coding);
   // The one transfer coding taken is chunked, on its own and on HTTP/1.1, the one protocol that
   // has it; there it marks the body's end and overrides any length beside it.
   const std::vector<std::string> transfer = listValues("transfer-encoding");
   if (!transfer.empty()) {
-    const bool chunked = transfer.size() == 1 && lowered(transfer[0]) == "chunked";
+    const bool chunked = transfer.size() == 1 && equalNoCase(transfer[0], "chunked");
     if (!chunked) return refuse("a body sent with the transfer coding " + transfer.back());
     if (protocol != HttpProtocol::Http11) return refuse("chunks on a protocol without them");
     return {HeadVerdict::Kind::Take, -1, {}, {}};
