@@ -542,6 +542,29 @@ class DownloadTest : public QObject {
     QVERIFY(f.failedOnce());
   }
 
+  // The client's own word on a transfer: a success only when as many bytes arrived as the head
+  // announced, even where libcurl ends the transfer without an error (a 204 carries no body,
+  // whatever length it names).
+  void aTransferShortOfItsLengthIsNoSuccess_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("204 naming a length of 46")
+        << QByteArray("HTTP/1.1 204 No Content\r\nContent-Length: 46\r\n\r\n") << false;
+    QTest::newRow("204 naming a length of 0")
+        << QByteArray("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n") << true;
+    QTest::newRow("200 with all its 46 bytes") << "HTTP/1.1 200 OK\r\nContent-Length: 46\r\n\r\n" + kFile << true;
+  }
+  void aTransferShortOfItsLengthIsNoSuccess() {
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, ok);
+    Fixture f;
+    f.server.route("/zub/ver.txt", Server::verbatim(reply.toStdString(), true));
+    Discard body;
+    f.inet.start(f.server.baseUrl() + "/zub/ver.txt", body);
+    QTRY_VERIFY(f.inet.finished());
+    QCOMPARE(f.inet.take().ok, ok);
+  }
+
   void busyChannelTouchesNothing() {
     Discard earlierBody;
     Fixture f;
