@@ -10,6 +10,8 @@ bool enterPressesFocusedButton(const QWidget& window, const QKeyEvent& event) {
   if (!enter) return false;
   auto* button = qobject_cast<QPushButton*>(window.focusWidget());
   if (!button) return false;
+  // A held key repeats its press; the button takes the first one only, as it does a held Space.
+  if (event.isAutoRepeat()) return true;
   button->click();  // the road a mouse click takes, so the button's handler runs once
   return true;
 }

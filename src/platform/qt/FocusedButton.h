@@ -7,8 +7,8 @@
 
 namespace zub {
 
-// Clicks the window's focused push button on a plain Enter (main keyboard or keypad); returns
-// whether it did, so the window knows the key is used.
+// Clicks the window's focused push button on a plain Enter (main keyboard or keypad), once for a
+// held key; returns whether the key went to the button, so the window knows it is used.
 bool enterPressesFocusedButton(const QWidget& window, const QKeyEvent& event);
 
 }  // namespace zub
