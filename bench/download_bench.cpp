@@ -12,7 +12,7 @@
 #include "support/TestHttpServer.h"
 #include "support/WaitingHost.h"
 #include "download/DownloadFile.h"
-#include "download/DownloadLimits.h"
+#include "windows/FrmUpdate.h"
 #include "download/CurlHttpClient.h"
 
 namespace {

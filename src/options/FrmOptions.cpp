@@ -1,12 +1,12 @@
 #include "options/FrmOptions.h"
 
 #include <array>
+#include <cstdint>
 #include <system_error>
 
 #include "dictionary/Languages.h"
 #include "options/TurnSeconds.h"
 #include "platform/FileIO.h"
-#include "download/DownloadLimits.h"
 
 namespace zub {
 namespace {
@@ -15,6 +15,8 @@ constexpr int kFrameWidth = 2055;
 constexpr int kOptionHeight = 255;
 constexpr const char* kWordsFile = "wordsfound.txt";
 constexpr const char* kEnglishDictionary = "eng_dict.txt";
+// The largest real dictionary has a few megabytes.
+constexpr std::int64_t kDictionaryMaxBytes = std::int64_t{32} << 20;
 
 void place(Label& control, const char* caption, int left, int top, int width, int height) {
   control.Caption = caption;

@@ -7,7 +7,6 @@
 #include "platform/FileIO.h"
 #include "platform/ProgramFormat.h"
 #include "download/DownloadFile.h"
-#include "download/DownloadLimits.h"
 #include "windows/UnloadForm.h"
 
 namespace zub {

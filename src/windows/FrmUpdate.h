@@ -2,6 +2,7 @@
 // The update window: checks the update server's version file, downloads the new program file on
 // request and hands it to the outside updater, then closes the game. It also holds the download
 // channel every download of the game shares.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +16,11 @@
 #include "windows/ZubUpdate.h"
 
 namespace zub {
+
+// The most each download of the update window may weigh: the version file is three short items,
+// the program has a few megabytes.
+inline constexpr std::int64_t kVersionFileMaxBytes = std::int64_t{64} << 10;
+inline constexpr std::int64_t kProgramFileMaxBytes = std::int64_t{64} << 20;
 
 // Whether the server's version is newer than the program's: both must be digits "." digits.
 bool IsNewerVersion(const std::string& offered, const std::string& mine);

@@ -14,7 +14,6 @@
 #include "support/TestHttpServer.h"
 #include "support/WaitingHost.h"
 #include "support/TestPrograms.h"
-#include "download/DownloadLimits.h"
 #include "windows/FrmAbout.h"
 #include "windows/FrmUpdate.h"
 #include "windows/ui/FrmAboutView.h"
