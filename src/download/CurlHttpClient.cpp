@@ -57,9 +57,14 @@ void CurlHttpClient::start(const std::string& url, BodySink& sink) {
   if (worker_.joinable()) worker_.join();  // the thread of a transfer whose result was taken
   try {
     worker_ = std::thread([shared = shared_, limits = limits_, trustedCa = trustedCa_, url, &sink] {
+      // Nothing thrown may leave the thread, which would end the program: it is a failed transfer.
       HttpResponse result;
-      if (shared->multi) result = CurlTransfer(shared->multi, shared->cancel, limits, trustedCa).run(url, sink);
-      else result.error = "libcurl could not start";
+      try {
+        if (shared->multi) result = CurlTransfer(shared->multi, shared->cancel, limits, trustedCa).run(url, sink);
+        else result.error = "libcurl could not start";
+      } catch (...) {
+        result = CurlTransfer::fault();
+      }
       std::lock_guard lock(shared->mutex);
       shared->result = std::move(result);
       shared->finished = true;

@@ -11,7 +11,6 @@ namespace {
 
 using UrlHandle = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 std::string urlPart(CURLU* url, CURLUPart part, unsigned flags = 0) {
   char* text = nullptr;
@@ -42,40 +41,75 @@ HttpProtocol protocolOf(CURL* easy) {
   }
 }
 
-// Keeps the easy handle in the multi handle while a hop runs, and takes it out on every road.
-class Attachment {
- public:
-  Attachment(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy) {}
-  ~Attachment() { detach(); }
-  Attachment(const Attachment&) = delete;
-  Attachment& operator=(const Attachment&) = delete;
+// A head line that libcurl keeps one way and frames another: a field folded onto the next line
+// (its store joins the two, its framing reads the first alone) or a CR inside a line (its store
+// cuts the line there). HTTP/1.1 lets a client refuse both.
+bool misshapenLine(std::string_view line) {
+  if (line.starts_with(' ') || line.starts_with('\t')) return true;
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line.find('\r') != std::string_view::npos;
+}
 
+}  // namespace
+
+// One hop's easy handle, in the multi handle while the hop runs; taken out and freed on every
+// road. Each hop has a handle of its own: libcurl 7.88 frees a handle's stored fields when it
+// starts a transfer on it but keeps a pointer to the last one, and a folded first line of the
+// next reply is then joined onto freed memory.
+class CurlTransfer::Hop {
+ public:
+  explicit Hop(CURLM* multi) : multi_(multi), easy_(curl_easy_init(), &curl_easy_cleanup) {}
+  ~Hop() {
+    if (attached_) curl_multi_remove_handle(multi_, easy_.get());
+  }
+  Hop(const Hop&) = delete;
+  Hop& operator=(const Hop&) = delete;
+
+  CURL* easy() const { return easy_.get(); }
   CURLMcode attach() {
-    const CURLMcode code = curl_multi_add_handle(multi_, easy_);
+    const CURLMcode code = curl_multi_add_handle(multi_, easy_.get());
     attached_ = code == CURLM_OK;
     return code;
-  }
-  void detach() {
-    if (attached_) curl_multi_remove_handle(multi_, easy_);
-    attached_ = false;
   }
 
  private:
   CURLM* multi_;
-  CURL* easy_;
+  EasyHandle easy_;
   bool attached_ = false;
 };
 
-}  // namespace
+CurlTransfer::CurlTransfer(CURLM* multi, const std::atomic<bool>& cancel, HttpLimits limits, std::string trustedCa)
+    : multi_(multi), cancel_(cancel), limits_(limits), trustedCa_(std::move(trustedCa)) {}
 
-std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t count, void* self) {
-  const std::size_t bytes = size * count;
-  return static_cast<CurlTransfer*>(self)->headLine({data, bytes}) ? bytes : 0;
+CurlTransfer::~CurlTransfer() = default;
+
+HttpResponse CurlTransfer::fault() noexcept {
+  HttpResponse result;
+  try {
+    result.error = "a fault in the transfer";
+  } catch (...) {
+  }
+  return result;
 }
 
-std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) {
-  const std::size_t bytes = size * count;
-  return static_cast<CurlTransfer*>(self)->body({data, bytes}) ? bytes : 0;
+std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t count, void* self) noexcept {
+  return static_cast<CurlTransfer*>(self)->pass(&CurlTransfer::headLine, {data, size * count});
+}
+
+std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) noexcept {
+  return static_cast<CurlTransfer*>(self)->pass(&CurlTransfer::body, {data, size * count});
+}
+
+// Hands libcurl's bytes on. Nothing thrown may unwind through libcurl's frames: a throw ends the
+// hop, and the transfer fails.
+std::size_t CurlTransfer::pass(bool (CurlTransfer::*take)(std::string_view), std::string_view bytes) noexcept {
+  try {
+    return (this->*take)(bytes) ? bytes.size() : 0;
+  } catch (...) {
+    faulted_ = true;
+    return 0;
+  }
 }
 
 // The reply's head as libcurl took it: the fields of the latest request's final reply (not an
@@ -92,6 +126,11 @@ ReplyHead CurlTransfer::parsedHead(long status) const {
 // libcurl hands over the head line by line and ends it with an empty line, where the head is
 // judged. False ends the hop: a head refused, or a redirect whose body is not wanted.
 bool CurlTransfer::headLine(std::string_view line) {
+  // The raw line is looked at only to refuse it; the fields are read from libcurl's store.
+  if (misshapenLine(line)) {
+    failure_ = "a folded or broken head line";
+    return false;
+  }
   if (judged_ || (line != "\r\n" && line != "\n")) return true;  // a field, or a chunked body's trailer
   long status = 0;
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
@@ -152,7 +191,10 @@ void CurlTransfer::follow(const std::string& location) {
   curl_free(text);
 }
 
-void CurlTransfer::startHop(const std::string& url) {
+// A fresh easy handle for the next hop, set up as every hop's is; false where libcurl has none.
+bool CurlTransfer::openHop(const std::string& url) {
+  hop_.reset();  // the last hop's handle is gone before the next one writes into error_
+  easy_ = nullptr;
   url_ = url;
   judged_ = false;
   taking_ = false;
@@ -160,35 +202,44 @@ void CurlTransfer::startHop(const std::string& url) {
   hopBytes_ = 0;
   nextHop_.reset();
   error_[0] = '\0';
-  curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+  hop_ = std::make_unique<Hop>(multi_);
+  CURL* easy = hop_->easy();
+  if (!easy) return false;
+  curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // on a thread of its own
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_DEFAULT_PROTOCOL, "https");
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, requestFields_.get());
+  curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+  // A proxy's answer to CONNECT opens a tunnel; it is no reply of the server's to judge.
+  curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  if (!trustedCa_.empty()) {
+    curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCa_.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  }
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  easy_ = easy;
+  return true;
 }
 
-HttpResponse CurlTransfer::run(const std::string& url, BodySink& sink) {
-  sink_ = &sink;
-  received_ = 0;
-  failure_.clear();
-  const EasyHandle easy(curl_easy_init(), &curl_easy_cleanup);
-  // The body as the server holds it: a packed one is refused at its head, never stored packed.
-  const HeaderList headers(curl_slist_append(nullptr, "Accept-Encoding: identity"), &curl_slist_free_all);
-  if (!easy || !headers) return failed("libcurl could not start");
-  easy_ = easy.get();
-  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_);
-  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);  // on a thread of its own
-  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy_, CURLOPT_DEFAULT_PROTOCOL, "https");
-  curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(easy_, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-  // A proxy's answer to CONNECT opens a tunnel; it is no reply of the server's to judge.
-  curl_easy_setopt(easy_, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  if (!trustedCa_.empty()) {
-    curl_easy_setopt(easy_, CURLOPT_CAINFO, trustedCa_.c_str());
-    curl_easy_setopt(easy_, CURLOPT_CAPATH, nullptr);
+HttpResponse CurlTransfer::run(const std::string& url, BodySink& sink) noexcept {
+  HttpResponse result;
+  try {
+    sink_ = &sink;
+    received_ = 0;
+    failure_.clear();
+    faulted_ = false;
+    // The body as the server holds it: a packed one is refused at its head, never stored packed.
+    requestFields_.reset(curl_slist_append(nullptr, "Accept-Encoding: identity"));
+    result = requestFields_ ? transfer(url) : failed("libcurl could not start");
+  } catch (...) {
+    result = fault();
   }
-  curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
-  curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
-  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-  HttpResponse result = transfer(url);
+  hop_.reset();
   easy_ = nullptr;
   sink_ = nullptr;
   return result;
@@ -196,6 +247,7 @@ HttpResponse CurlTransfer::run(const std::string& url, BodySink& sink) {
 
 // How a hop that libcurl has finished ends the download, when it leads nowhere further.
 HttpResponse CurlTransfer::hopEnded(CURLcode outcome) const {
+  if (faulted_) return fault();
   if (!failure_.empty()) return failed(failure_);
   if (outcome != CURLE_OK) return failed(*error_ ? error_ : curl_easy_strerror(outcome));
   if (!taking_) return failed("no reply");
@@ -204,32 +256,40 @@ HttpResponse CurlTransfer::hopEnded(CURLcode outcome) const {
   return {true, {}};
 }
 
+// Hop after hop, each redirect a hop of its own, as long as the redirects last.
 HttpResponse CurlTransfer::transfer(const std::string& url) {
-  Attachment attachment(multi_, easy_);
   LowSpeedWindow window(limits_, LowSpeedWindow::Clock::now());
-  int redirects = 0;
-  startHop(url);
-  if (const CURLMcode code = attachment.attach(); code != CURLM_OK) return failed(curl_multi_strerror(code));
+  std::optional<HttpResponse> ended = runHop(url, window);
+  for (int redirects = 0; !ended; ++redirects) {
+    if (redirects == kMaxRedirects) return failed("too many redirects");
+    ended = runHop(*nextHop_, window);
+  }
+  return *ended;
+}
+
+// Runs one hop to its end: how the download ended, or nothing where the hop leads to nextHop_.
+std::optional<HttpResponse> CurlTransfer::runHop(const std::string& url, LowSpeedWindow& window) {
+  if (!openHop(url)) return failed("libcurl could not start");
+  if (const CURLMcode code = hop_->attach(); code != CURLM_OK) return failed(curl_multi_strerror(code));
   while (true) {
     int running = 0;
-    const CURLMcode code = curl_multi_perform(multi_, &running);
-    if (code != CURLM_OK) return failed(curl_multi_strerror(code));
+    if (const CURLMcode code = curl_multi_perform(multi_, &running); code != CURLM_OK)
+      return failed(curl_multi_strerror(code));
     int queued = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
       if (message->msg != CURLMSG_DONE || message->easy_handle != easy_) continue;
-      const CURLcode outcome = message->data.result;
-      attachment.detach();
-      if (!nextHop_) return hopEnded(outcome);
-      if (++redirects > kMaxRedirects) return failed("too many redirects");
-      startHop(*nextHop_);
-      if (const CURLMcode again = attachment.attach(); again != CURLM_OK) return failed(curl_multi_strerror(again));
-      break;  // the messages are read again after the next perform
+      if (nextHop_) return std::nullopt;
+      return hopEnded(message->data.result);
     }
     if (cancel_) return failed("stopped");
     const auto now = LowSpeedWindow::Clock::now();
     if (window.tooSlow(received_, now)) return failed("the server is too slow");
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(window.nextLook() - now).count();
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1000)), nullptr);
+    // A poll that fails would fail again at once: the transfer ends instead of spinning.
+    if (const CURLMcode code =
+            curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1000)), nullptr);
+        code != CURLM_OK)
+      return failed(curl_multi_strerror(code));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,28 +18,34 @@
 
 namespace zub {
 
+class LowSpeedWindow;
+
 class CurlTransfer {
  public:
-  // As many redirects as a browser follows.
-  static constexpr int kMaxRedirects = 50;
-
   // multi: the client's handle, woken by the client when `cancel` is set. trustedCa: a file of
   // the only certificate authorities to trust (tests' own); empty for the system's.
-  CurlTransfer(CURLM* multi, const std::atomic<bool>& cancel, HttpLimits limits, std::string trustedCa = {})
-      : multi_(multi), cancel_(cancel), limits_(limits), trustedCa_(std::move(trustedCa)) {}
+  CurlTransfer(CURLM* multi, const std::atomic<bool>& cancel, HttpLimits limits, std::string trustedCa = {});
+  ~CurlTransfer();
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
 
-  HttpResponse run(const std::string& url, BodySink& sink);
+  // Throws nothing: whatever goes wrong, the sink's faults included, is a failed transfer.
+  HttpResponse run(const std::string& url, BodySink& sink) noexcept;
+  // What a fault thrown inside a transfer becomes: a failure (its text where memory allows).
+  static HttpResponse fault() noexcept;
 
  private:
-  static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
-  static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
+  class Hop;
+
+  static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self) noexcept;
+  static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self) noexcept;
+  std::size_t pass(bool (CurlTransfer::*take)(std::string_view), std::string_view bytes) noexcept;
   bool headLine(std::string_view line);
   ReplyHead parsedHead(long status) const;
   bool body(std::string_view bytes);
   void follow(const std::string& location);
-  void startHop(const std::string& url);
+  bool openHop(const std::string& url);
+  std::optional<HttpResponse> runHop(const std::string& url, LowSpeedWindow& window);
   HttpResponse transfer(const std::string& url);
   HttpResponse hopEnded(CURLcode outcome) const;
 
@@ -46,8 +53,12 @@ class CurlTransfer {
   const std::atomic<bool>& cancel_;
   HttpLimits limits_;
   std::string trustedCa_;
-  // libcurl writes why a transfer failed here, for as long as the handle lives.
+  // Asked of every request: the body as the server holds it.
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> requestFields_{nullptr, &curl_slist_free_all};
+  // libcurl writes why a transfer failed here, for as long as the hop's handle lives.
   char error_[CURL_ERROR_SIZE] = "";
+  // The hop running now, on an easy handle of its own (easy_, while it runs).
+  std::unique_ptr<Hop> hop_;
   CURL* easy_ = nullptr;
   BodySink* sink_ = nullptr;
   // The hop running now: its URL, whether its head was judged and its body is the file, the
@@ -59,6 +70,8 @@ class CurlTransfer {
   std::int64_t hopBytes_ = 0;
   std::optional<std::string> nextHop_;
   std::string failure_;
+  // A callback met an exception, which must not cross libcurl's frames.
+  bool faulted_ = false;
   // Over the whole download: the body's bytes so far.
   std::int64_t received_ = 0;
 };

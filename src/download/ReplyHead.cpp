@@ -90,8 +90,11 @@ HeadVerdict ReplyHead::judge(std::int64_t maxBytes) const {
   // has it; there it marks the body's end and overrides any length beside it.
   const std::vector<std::string> transfer = listValues("transfer-encoding");
   if (!transfer.empty()) {
-    const bool chunked = transfer.size() == 1 && equalNoCase(transfer[0], "chunked");
-    if (!chunked) return refuse("a body sent with the transfer coding " + transfer.back());
+    const auto other = std::find_if(transfer.begin(), transfer.end(),
+                                    [](const std::string& coding) { return !equalNoCase(coding, "chunked"); });
+    // Chunks in chunks are no coding of their own: the second "chunked" is the one refused.
+    if (other != transfer.end()) return refuse("a body sent with the transfer coding " + *other);
+    if (transfer.size() > 1) return refuse("a body sent with the transfer coding " + transfer.back());
     if (protocol != HttpProtocol::Http11) return refuse("chunks on a protocol without them");
     return {HeadVerdict::Kind::Take, -1, {}, {}};
   }

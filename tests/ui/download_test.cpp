@@ -11,9 +11,10 @@
 #include <sys/stat.h>
 
 #include "download/CurlHttpClient.h"
-#include "download/CurlTransfer.h"
+#include "download/DownloadLimits.h"
 #include "download/DownloadFile.h"
 #include "platform/qt/QtHost.h"
+#include "support/DiscardSink.h"
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
@@ -101,11 +102,7 @@ class ServerDeadline {
   std::thread thread_;  // last, so it starts once the rest is ready
 };
 
-class Discard : public BodySink {
- public:
-  std::int64_t maxBytes() const override { return kRoomy; }
-  bool append(std::string_view) override { return true; }
-};
+using Discard = test::DiscardSink;
 
 }  // namespace
 
@@ -217,6 +214,7 @@ class DownloadTest : public QObject {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("atTheHead");  // the reply's head alone fails it; the server then holds
     QTest::addColumn<bool>("taken");
+    QTest::addColumn<QByteArray>("moved");  // where a redirect leads, as written; empty: the file
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     const QByteArray half = kFile.left(23), rest = kFile.mid(23);
     const auto chunked = [&](const QByteArray& secondSize, const QByteArray& afterData = "\r\n") {
@@ -226,72 +224,115 @@ class DownloadTest : public QObject {
     const auto withLength = [&](const QByteArray& fields, const QByteArray& body = kFile) {
       return ok + fields + "\r\n" + body;
     };
-    QTest::newRow("chunked, a chunk size zz") << chunked("zz") << false << false;
-    QTest::newRow("chunked, a chunk size -5") << chunked("-5") << false << false;
-    QTest::newRow("chunked, a chunk size of 18 hex digits") << chunked("000000000000000017") << false << false;
-    QTest::newRow("chunked, no line end after a chunk's data") << chunked("17", "XY") << false << false;
-    QTest::newRow("length -1, half the body") << withLength("Content-Length: -1\r\n", half) << true << false;
-    QTest::newRow("length -5, half the body") << withLength("Content-Length: -5\r\n", half) << true << false;
+    QTest::newRow("chunked, a chunk size zz") << chunked("zz") << false << false << QByteArray();
+    QTest::newRow("chunked, a chunk size -5") << chunked("-5") << false << false << QByteArray();
+    QTest::newRow("chunked, a chunk size of 18 hex digits") << chunked("000000000000000017") << false << false << QByteArray();
+    QTest::newRow("chunked, no line end after a chunk's data") << chunked("17", "XY") << false << false << QByteArray();
+    QTest::newRow("length -1, half the body") << withLength("Content-Length: -1\r\n", half) << true << false << QByteArray();
+    QTest::newRow("length -5, half the body") << withLength("Content-Length: -5\r\n", half) << true << false << QByteArray();
     QTest::newRow("two lengths, 10 and 20") << withLength("Content-Length: 10\r\nContent-Length: 20\r\n") << true
-                                            << false;
+                                            << false << QByteArray();
     QTest::newRow("gzip content, with a length")
-        << withLength("Content-Encoding: gzip\r\nContent-Length: 46\r\n") << true << false;
+        << withLength("Content-Encoding: gzip\r\nContent-Length: 46\r\n") << true << false << QByteArray();
     QTest::newRow("gzip content, chunked")
         << ok + "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\n\r\n" << true
-        << false;
+        << false << QByteArray();
     QTest::newRow("gzip transfer coding, then chunked")
-        << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\n\r\n" << true << false;
+        << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\n\r\n" << true << false << QByteArray();
     QTest::newRow("206 partial content")
         << "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-4/46\r\nContent-Length: 5\r\n\r\n" + kFile.left(5)
-        << true << false;
-    QTest::newRow("200 with a length of 0") << withLength("Content-Length: 0\r\n", {}) << false << false;
+        << true << false << QByteArray();
+    QTest::newRow("200 with a length of 0") << withLength("Content-Length: 0\r\n", {}) << false << false << QByteArray();
     QTest::newRow("204 with a length of 0")
-        << QByteArray("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n") << false << false;
+        << QByteArray("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n") << false << false << QByteArray();
     QTest::newRow("chunked, no chunk but the last")
-        << ok + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n" << false << false;
+        << ok + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n" << false << false << QByteArray();
     QTest::newRow("302 without a Location, with a body")
-        << "HTTP/1.1 302 Found\r\nContent-Length: 46\r\n\r\n" + kFile << true << false;
+        << "HTTP/1.1 302 Found\r\nContent-Length: 46\r\n\r\n" + kFile << true << false << QByteArray();
     QTest::newRow("300 with a body") << "HTTP/1.1 300 Multiple Choices\r\nContent-Length: 46\r\n\r\n" + kFile << true
-                                     << false;
+                                     << false << QByteArray();
     QTest::newRow("304 with a body") << "HTTP/1.1 304 Not Modified\r\nContent-Length: 46\r\n\r\n" + kFile << true
-                                     << false;
+                                     << false << QByteArray();
     QTest::newRow("404 with a length, the body held back")
-        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 100000\r\n\r\n<html>") << true << false;
+        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 100000\r\n\r\n<html>") << true << false << QByteArray();
     // Where a second reading of the head would part from libcurl's.
     QTest::newRow("a line of one blank, then gzip")
-        << withLength("Content-Length: 46\r\n \r\nContent-Encoding: gzip\r\n") << true << false;
+        << withLength("Content-Length: 46\r\n \r\nContent-Encoding: gzip\r\n") << true << false << QByteArray();
     QTest::newRow("a blank before a length's colon, the body to the close")
-        << withLength("Content-Length : 46\r\n", half) << true << false;
+        << withLength("Content-Length : 46\r\n", half) << true << false << QByteArray();
     QTest::newRow("an HTTP/2 status line on HTTP/1.1, the body to the close")
-        << "HTTP/2 200\r\n\r\n" + half << true << false;
+        << "HTTP/2 200\r\n\r\n" + half << true << false << QByteArray();
     QTest::newRow("305 use proxy")
         << QByteArray("HTTP/1.1 305 Use Proxy\r\nLocation: /zub/langs/moved.txt\r\nContent-Length: 0\r\n\r\n") << true
-        << false;
+        << false << QByteArray();
     QTest::newRow("302 with two different Locations")
         << QByteArray("HTTP/1.1 302 Found\r\nLocation: /zub/langs/moved.txt\r\nLocation: /zub/b.txt\r\n"
                       "Content-Length: 0\r\n\r\n")
-        << true << false;
+        << true << false << QByteArray();
+    // A refused head ends its hop at once, whatever its body would do; a redirect does not wait
+    // for its own body either.
+    QTest::newRow("404 with a length, nothing of the body sent")
+        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 100000\r\n\r\n") << true << false << QByteArray();
+    QTest::newRow("302 with a length, its body held back")
+        << QByteArray("HTTP/1.1 302 Found\r\nLocation: moved.txt\r\nContent-Length: 100\r\n\r\n") << true << true
+        << QByteArray();
+    QTest::newRow("a length of 2^64 + 46, then 46 bytes")
+        << withLength("Content-Length: 18446744073709551662\r\n") << true << false << QByteArray();
+    // A folded field line, or one with a bare CR, is refused: libcurl keeps such a field one way
+    // and frames the body another, so chunks read to the close would be kept as the file.
+    const QByteArray framing = "17\r\n" + half + "\r\n17\r\n" + rest + "\r\n0\r\n\r\n";
+    QTest::newRow("chunked folded onto the next line, read to the close")
+        << ok + "Transfer-Encoding:\r\n chunked\r\n\r\n" + framing << false << false << QByteArray();
+    QTest::newRow("chunked folded onto the next line by a tab, cut")
+        << ok + "Transfer-Encoding:\r\n\tchunked\r\n\r\n" + framing.left(30) << false << false << QByteArray();
+    QTest::newRow("chunked, then a bare CR and more, read to the close")
+        << ok + "Transfer-Encoding: chunked\rX\r\n\r\n" + framing << false << false << QByteArray();
+    QTest::newRow("a bare CR inside a field before the length")
+        << withLength("X-Note: a\rb\r\nContent-Length: 46\r\n") << true << false << QByteArray();
+    QTest::newRow("a folded field beside a length")
+        << withLength("X-Note: a\r\n b\r\nContent-Length: 46\r\n") << true << false << QByteArray();
+    QTest::newRow("a bare CR in the status line")
+        << "HTTP/1.1 200 OK\rX\r\n" + QByteArray("Content-Length: 46\r\n\r\n") + kFile << true << false
+        << QByteArray();
+    // Each hop runs on a handle of its own: the next reply's first line must not reach back into
+    // the head before it.
+    const QByteArray to = "HTTP/1.1 302 Found\r\nLocation: moved.txt\r\nContent-Length: 0\r\n\r\n";
+    QTest::newRow("302, then a reply that opens with a folded line")
+        << to << true << false
+        << "HTTP/1.1 200 OK\r\n X-Folded: " + QByteArray(4000, 'q') + "\r\nContent-Length: 16\r\n\r\n" +
+               kFile.left(16);
+    QTest::newRow("302, then a reply that opens with a bare CR")
+        << to << true << false << "HTTP/1.1 200 OK\r\nX: \r" + QByteArray(4000, 'q') + "\r\n" + withLength("Content-Length: 46\r\n").mid(17);
+    QTest::newRow("302, then a good reply") << to << true << true << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 46\r\n\r\n") + kFile;
     // The other half: what is sound is taken.
+    QTest::newRow("100 continue, then the file")
+        << "HTTP/1.1 100 Continue\r\n\r\n" + withLength("Content-Length: 46\r\n") << false << true << QByteArray();
+    QTest::newRow("103 early hints naming gzip, then the file")
+        << "HTTP/1.1 103 Early Hints\r\nContent-Encoding: gzip\r\n\r\n" + withLength("Content-Length: 46\r\n") << false
+        << true << QByteArray();
     QTest::newRow("103 early hints, then the file")
         << "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n" + withLength("Content-Length: 46\r\n")
-        << false << true;
+        << false << true << QByteArray();
     QTest::newRow("102 processing, then the file")
-        << "HTTP/1.1 102 Processing\r\n\r\n" + withLength("Content-Length: 46\r\n") << false << true;
-    QTest::newRow("two equal lengths") << withLength("Content-Length: 46\r\nContent-Length: 46\r\n") << false << true;
+        << "HTTP/1.1 102 Processing\r\n\r\n" + withLength("Content-Length: 46\r\n") << false << true << QByteArray();
+    QTest::newRow("two equal lengths") << withLength("Content-Length: 46\r\nContent-Length: 46\r\n") << false << true << QByteArray();
     QTest::newRow("chunked beside a huge length")
         << ok + "Content-Length: 99999999999\r\nTransfer-Encoding: chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\n\r\n"
-        << false << true;
+        << false << true << QByteArray();
     QTest::newRow("identity content coding") << withLength("Content-Encoding: identity\r\nContent-Length: 46\r\n")
-                                             << false << true;
+                                             << false << true << QByteArray();
   }
   void aBrokenReplyIsNeverKept() {
     QFETCH(QByteArray, reply);
     QFETCH(bool, atTheHead);
     QFETCH(bool, taken);
+    QFETCH(QByteArray, moved);
     Fixture f({.lowSpeedMs = 60000});  // the server's deadline comes first
     f.folder.write("ger_dict.txt", "AN OLDER DICTIONARY");
     f.server.route("/zub/langs/ger_dict.txt", Server::verbatim(reply.toStdString(), atTheHead));
-    f.server.serve("/zub/langs/moved.txt", kFile.toStdString());  // where a redirect not to follow leads
+    // Where a redirect leads: the file, or a reply of the row's own.
+    if (moved.isEmpty()) f.server.serve("/zub/langs/moved.txt", kFile.toStdString());
+    else f.server.route("/zub/langs/moved.txt", Server::verbatim(moved.toStdString(), true));
     const ServerDeadline deadline(f.server, std::chrono::seconds(10));
     QCOMPARE(f.download("/zub/langs/ger_dict.txt"), taken);
     QVERIFY(!deadline.fired());
@@ -441,6 +482,8 @@ class DownloadTest : public QObject {
     QTest::newRow("302, path only") << 302 << "/zub/moved/ver.txt" << length << false;
     QTest::newRow("307, body without a length") << 307 << "/zub/moved/ver.txt" << close << false;
     QTest::newRow("302, a body that never ends") << 302 << "/zub/moved/ver.txt" << close << true;
+    // Host names are the same in any case: LOCALHOST is the server asked.
+    QTest::newRow("302, the host in capitals") << 302 << "capitals" << length << false;
   }
   void followsARedirectOnTheUpdateServer() {
     QFETCH(int, status);
@@ -448,13 +491,17 @@ class DownloadTest : public QObject {
     QFETCH(int, framing);
     QFETCH(bool, endless);
     Fixture f;
+    const std::string port = std::to_string(f.server.port());
     Server::Route moved{status, "<html>Moved</html>", Server::Mode::Normal, location.toStdString()};
     if (location == "full") moved.location = f.server.baseUrl() + "/zub/moved/ver.txt";
+    if (location == "capitals") moved.location = "http://LOCALHOST:" + port + "/zub/moved/ver.txt";
     moved.framing = Server::Framing(framing);
     if (endless) moved.repeats = Server::kEndless;
     f.server.route("/zub/ver.txt", moved);
     f.server.serve("/zub/moved/ver.txt", "2.2,none,none\r\n");
-    QVERIFY(f.download("/zub/ver.txt"));
+    const std::string base = location == "capitals" ? "http://localhost:" + port : f.server.baseUrl();
+    CurlHttpClient inet(base, {.lowSpeedMs = 2000});
+    QVERIFY(DownloadFile(f.host, inet, base + "/zub/ver.txt", f.folder.path(), kRoomy));
     QCOMPARE(f.folder.read("ver.txt"), std::string("2.2,none,none\r\n"));
     QVERIFY(f.host.messages.empty());
     QCOMPARE(f.server.requests(), (std::vector<std::string>{"/zub/ver.txt", "/zub/moved/ver.txt"}));
@@ -508,22 +555,29 @@ class DownloadTest : public QObject {
     QVERIFY(!deadline.fired());
     QVERIFY(f.failedOnce());
     QCOMPARE(f.folder.read("ver.txt"), std::string("OLD"));
-    QCOMPARE(f.server.requests().size(), std::size_t(1 + CurlTransfer::kMaxRedirects));
+    QCOMPARE(f.server.requests().size(), std::size_t(1 + kMaxRedirects));
   }
 
-  // Closing the game stops a download at once, however long the server would keep it waiting.
+  // Closing the game stops a download at once, however long the server would keep it waiting:
+  // the close wakes the transfer's wait (up to a second) instead of waiting for its end. The
+  // closes fall at moments spread over that second, so a close that is not woken is caught.
   void closingTheClientStopsItsTransferAtOnce() {
     Server server;
     server.route("/zub/slow", {200, {}, Server::Mode::Stall, {}});
-    const ServerDeadline deadline(server, std::chrono::seconds(10));
-    Discard body;
-    auto inet = std::make_unique<CurlHttpClient>(server.baseUrl(), HttpLimits{.lowSpeedMs = 60000});
-    inet->start(server.baseUrl() + "/zub/slow", body);
-    QTRY_VERIFY(!server.requests().empty());
-    QElapsedTimer clock;
-    clock.start();
-    inet.reset();
-    QVERIFY2(clock.elapsed() < 1000, std::to_string(clock.elapsed()).c_str());
+    const ServerDeadline deadline(server, std::chrono::seconds(30));
+    for (const int afterMs : {0, 130, 270, 410, 550, 690, 830, 970}) {
+      Discard body;
+      auto inet = std::make_unique<CurlHttpClient>(server.baseUrl(), HttpLimits{.lowSpeedMs = 60000});
+      const std::size_t asked = server.requests().size();
+      inet->start(server.baseUrl() + "/zub/slow", body);
+      QTRY_VERIFY(server.requests().size() > asked);
+      std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+      QElapsedTimer clock;
+      clock.start();
+      inet.reset();
+      const qint64 ms = clock.elapsed();
+      QVERIFY2(ms < 200, (std::to_string(afterMs) + " ms in: " + std::to_string(ms) + " ms").c_str());
+    }
     QVERIFY(!deadline.fired());
   }
 

@@ -115,5 +115,21 @@ TEST(ReplyHead, EachRuleAndItsNeighbours) {
   }
 }
 
+// The refusal names the coding that is refused, not the chunked one beside it.
+TEST(ReplyHead, ARefusedTransferCodingIsNamed) {
+  const std::pair<Fields, std::string> cases[] = {
+      {{{"Transfer-Encoding", "gzip, chunked"}}, "gzip"},
+      {{{"Transfer-Encoding", "chunked, gzip"}}, "gzip"},
+      {{{"Transfer-Encoding", "gzip"}, {"Transfer-Encoding", "chunked"}}, "gzip"},
+      {{{"Transfer-Encoding", "x-pack"}}, "x-pack"},
+      {{{"Transfer-Encoding", "chunked, chunked"}}, "chunked"},
+  };
+  for (const auto& [fields, coding] : cases) {
+    const HeadVerdict verdict = ReplyHead{200, P::Http11, fields}.judge(kCap);
+    EXPECT_EQ(verdict.kind, Kind::Refuse) << fields[0].second;
+    EXPECT_EQ(verdict.why, "a body sent with the transfer coding " + coding) << fields[0].second;
+  }
+}
+
 }  // namespace
 }  // namespace zub
