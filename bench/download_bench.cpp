@@ -62,6 +62,24 @@ void BM_ProgramDownload(benchmark::State& state) {
   state.counters["peak RSS rise MiB"] = static_cast<double>(rise) / 1024;
   state.counters["peak RSS MiB"] = static_cast<double>(statusKiB("VmHWM")) / 1024;
 }
+// The version file at the end of range(0) redirects on the server, each hop on a handle of its
+// own over the one connection the server closes after every reply.
+void BM_RedirectChain(benchmark::State& state) {
+  zub::test::TestHttpServer server;
+  const int hops = static_cast<int>(state.range(0));
+  for (int hop = 0; hop < hops; ++hop)
+    server.route("/zub/hop/" + std::to_string(hop),
+                 {302, {}, zub::test::TestHttpServer::Mode::Normal, "/zub/hop/" + std::to_string(hop + 1)});
+  server.serve("/zub/hop/" + std::to_string(hops), "2.2,none,none\r\n");
+  const zub::test::TempFolder folder;
+  zub::test::WaitingHost host;
+  zub::CurlHttpClient inet(server.baseUrl());
+  bool kept = false;
+  for (auto _ : state) kept = zub::DownloadFile(host, inet, server.baseUrl() + "/zub/hop/0", folder.path(), 1 << 10);
+  state.counters["kept"] = kept;
+}
+BENCHMARK(BM_RedirectChain)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ProgramDownload)
     ->Args({200, 1})
     ->Args({200, 0})
