@@ -7,6 +7,7 @@
 
 #include "platform/qt/ControlLabel.h"
 #include "platform/qt/Fonts.h"
+#include "support/BorderLine.h"
 
 using namespace zub;
 
@@ -71,23 +72,6 @@ QRect paintedArea(const QImage& image) {
     for (int x = 0; x < image.width(); ++x)
       if (image.pixelColor(x, y) != kUnder) area |= QRect(x, y, 1, 1);
   return area;
-}
-
-// How many rows (or columns) in from one side of the area are in the border colour all along,
-// the corners left out: they belong to the sides beside it too.
-int lineThickness(const QImage& image, const QRect& area, Qt::Edge side) {
-  const bool across = side == Qt::TopEdge || side == Qt::BottomEdge;
-  const int depth = across ? area.height() : area.width();
-  const int length = across ? area.width() : area.height();
-  const int corner = 4;
-  for (int k = 0; k < depth; ++k) {
-    for (int i = corner; i < length - corner; ++i) {
-      const int x = side == Qt::LeftEdge ? area.left() + k : side == Qt::RightEdge ? area.right() - k : area.left() + i;
-      const int y = side == Qt::TopEdge ? area.top() + k : side == Qt::BottomEdge ? area.bottom() - k : area.top() + i;
-      if (image.pixelColor(x, y) != ControlLabel::borderColour()) return k;
-    }
-  }
-  return depth;
 }
 
 int textPixels(const QImage& image) {
@@ -176,16 +160,13 @@ class ControlLabelTest : public QObject {
     const QImage image = paintedIn(window, ratio);
     QCOMPARE(paintedArea(image), area);  // nothing outside the label
     const int line = std::max(1, qRound(ratio));
-    const int top = lineThickness(image, area, Qt::TopEdge), bottom = lineThickness(image, area, Qt::BottomEdge);
-    const int left = lineThickness(image, area, Qt::LeftEdge), right = lineThickness(image, area, Qt::RightEdge);
-    QVERIFY2(top == line && bottom == line && left == line && right == line,
-             qPrintable(QString("line thickness top %1, bottom %2, left %3, right %4 device pixels; want %5 on %6")
-                            .arg(top).arg(bottom).arg(left).arg(right).arg(line)
-                            .arg(QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()))));
+    const test::Thickness thick = test::lineThickness(image, area, ControlLabel::borderColour());
+    QVERIFY2(thick.all(line), qPrintable(QString("line thickness %1 device pixels; want %2 on %3,%4 %5x%6")
+                                             .arg(thick.text()).arg(line).arg(area.x()).arg(area.y())
+                                             .arg(area.width()).arg(area.height())));
     // The corners too.
-    const Ring ring = outerRing(image.copy(area));
-    QVERIFY2(ring.border == ring.pixels, qPrintable(QString("%1 of %2 outer pixels in the border colour")
-                                                        .arg(ring.border).arg(ring.pixels)));
+    const int off = test::offColourRing(image, area, ControlLabel::borderColour());
+    QVERIFY2(off == 0, qPrintable(QString("%1 outer pixels off the border colour").arg(off)));
   }
 
   void aLabelWithoutBorderHasNone_data() { aBorderTakesEveryOuterDevicePixel_data(); }
