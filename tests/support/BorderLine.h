@@ -3,6 +3,7 @@
 // side of the label's area inwards.
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 namespace zub::test {
 
