@@ -70,7 +70,7 @@ class AboutWindowTest : public QObject {
 
   void showsTheLogo() {
     Fixture f;
-    const QPixmap logo = f.view.logo()->pixmap();
+    const QPixmap logo = f.view.logo()->picture();
     QVERIFY(!logo.isNull());
     QCOMPARE(logo.size(), QSize(250, 36));
     const QImage image = logo.toImage();

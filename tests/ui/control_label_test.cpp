@@ -1,11 +1,13 @@
 // How a label shown from a model paints at the pixel ratios of common screens: a single border
 // takes every device pixel along each edge in its own dark colour (no box in the text colour
-// showing past it or inside it), the text keeps its inset, and a label without a border gets none.
+// showing past it or inside it), a whole number of them thick wherever the label lies in its
+// window, the text keeps its inset, and a label without a border gets none.
 #include <QPainter>
 #include <QtTest>
 
 #include "platform/qt/ControlLabel.h"
 #include "platform/qt/Fonts.h"
+#include "support/BorderLine.h"
 
 using namespace zub;
 
@@ -52,6 +54,26 @@ Ring outerRing(const QImage& image) {
   return ring;
 }
 
+// A window holding the label at a place of its own, as the screen shows it: the window's device
+// pixels over a colour of their own. Qt rounds each edge of a child to device pixels on its own,
+// from the window's origin, so at a fractional ratio the label's device size depends on its place.
+QImage paintedIn(QWidget& window, qreal ratio) {
+  QImage image((QSizeF(window.size()) * ratio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(kUnder);
+  window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);  // the window's own back left out
+  return image;
+}
+
+// The device pixels differing from what lies under the label: where the label paints.
+QRect paintedArea(const QImage& image) {
+  QRect area;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) != kUnder) area |= QRect(x, y, 1, 1);
+  return area;
+}
+
 int textPixels(const QImage& image) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
@@ -86,7 +108,7 @@ class ControlLabelTest : public QObject {
   void aBorderTakesEveryOuterDevicePixel_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QSize>("size");
-    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
       // The clock's size, and one whose edges fall inside device pixels at every fractional ratio.
       QTest::addRow("clock at %g", ratio) << ratio << QSize(63, 27);
       QTest::addRow("odd size at %g", ratio) << ratio << QSize(71, 29);
@@ -105,6 +127,46 @@ class ControlLabelTest : public QObject {
     const QRect inner = image.rect().adjusted(band, band, -band, -band);
     QVERIFY(textPixels(image.copy(inner)) >= 10);
     QCOMPARE(textPixels(image), textPixels(image.copy(inner)));
+  }
+
+  // Inside a window, at places whose edges fall inside device pixels, the line lies on the device
+  // pixels the label covers: the outermost of them on every side, as thick as the ratio rounds to,
+  // and nothing of it outside the label.
+  void aBorderIsWholeWhereverTheLabelLies_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("place");
+    for (const qreal ratio : {1.25, 1.5, 1.75, 2.0}) {
+      for (const QPoint at : {QPoint(3, 5), QPoint(10, 14), QPoint(7, 1)}) {
+        QTest::addRow("clock at %d,%d, ratio %g", at.x(), at.y(), ratio) << ratio << QRect(at, QSize(63, 27));
+        QTest::addRow("odd size at %d,%d, ratio %g", at.x(), at.y(), ratio) << ratio << QRect(at, QSize(71, 29));
+      }
+    }
+  }
+  void aBorderIsWholeWhereverTheLabelLies() {
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, place);
+    QWidget window;
+    window.resize(place.right() + 12, place.bottom() + 12);
+    // The label's parent lies inside the window too: the rounding is from the window's origin.
+    QWidget panel(&window);
+    panel.setGeometry(1, 1, window.width() - 1, window.height() - 1);
+    Shown shown(place.size(), false);
+    shown.label.setParent(&panel);
+    shown.label.move(place.topLeft() - panel.pos());
+    const QRect area = paintedArea(paintedIn(window, ratio));  // the label's own device pixels
+    QVERIFY(!area.isEmpty());
+
+    shown.label.setSingleBorder(true);
+    const QImage image = paintedIn(window, ratio);
+    QCOMPARE(paintedArea(image), area);  // nothing outside the label
+    const int line = std::max(1, qRound(ratio));
+    const test::Thickness thick = test::lineThickness(image, area, ControlLabel::borderColour());
+    QVERIFY2(thick.all(line), qPrintable(QString("line thickness %1 device pixels; want %2 on %3,%4 %5x%6")
+                                             .arg(thick.text()).arg(line).arg(area.x()).arg(area.y())
+                                             .arg(area.width()).arg(area.height())));
+    // The corners too.
+    const int off = test::offColourRing(image, area, ControlLabel::borderColour());
+    QVERIFY2(off == 0, qPrintable(QString("%1 outer pixels off the border colour").arg(off)));
   }
 
   void aLabelWithoutBorderHasNone_data() { aBorderTakesEveryOuterDevicePixel_data(); }

@@ -61,7 +61,7 @@ class HelpWindowTest : public QObject {
     QCOMPARE(f.view.text()->geometry(), QRect(twipsToPixels(120), twipsToPixels(3600), twipsToPixels(6015), twipsToPixels(2745)));
     QCOMPARE(f.view.hotKeysButton()->text(), QString("HotKeys"));
     QVERIFY(f.view.hotKeysButton()->font().bold());
-    QVERIFY(!f.view.logo()->pixmap().isNull());
+    QVERIFY(!f.view.logo()->picture().isNull());
   }
 
   void clickedTopicShowsItsTextAndClearsTheOtherList() {

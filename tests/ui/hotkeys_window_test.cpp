@@ -46,7 +46,7 @@ class HotkeysWindowTest : public QObject {
     QCOMPARE(view.label(3)->font().pointSizeF(), 9.75);
     QCOMPARE(view.okButton()->text(), QString("Zub!"));
     QCOMPARE(view.okButton()->geometry().center().x(), view.width() / 2);
-    QVERIFY(!view.logo()->pixmap().isNull());
+    QVERIFY(!view.logo()->picture().isNull());
     const QByteArray dir = qgetenv("ZUB_SCREENSHOTS");
     if (!dir.isEmpty()) view.grab().save(QString::fromLocal8Bit(dir) + "/hotkeys.png");
   }

@@ -13,6 +13,7 @@
 #include "platform/qt/ControlLabel.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/VbColors.h"
+#include "support/BorderLine.h"
 #include "support/TempFolder.h"
 
 using namespace zub;
@@ -42,6 +43,15 @@ bool near(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 90;
 }
 
+// What the window last put on the screen: offscreen, the backing store's image, in device pixels
+// (a grab of a widget places it at the device origin, where its edges round as they need not on
+// the screen).
+QImage onTheScreen(QWidget& window) {
+  const QPaintDevice* store = window.backingStore()->paintDevice();
+  if (store->devType() != QInternal::Image) return {};
+  return static_cast<const QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+}
+
 struct Comparison {
   int compared = 0, differ = 0;
 };
@@ -52,11 +62,9 @@ struct Comparison {
 Comparison comparedWithThePicture(BrelView& view, const Brel& brel) {
   const BoardCanvas& canvas = *view.canvas();
   const qreal ratio = view.devicePixelRatioF();
-  // What the window last put on the screen: offscreen, the backing store's image, in device pixels
-  // (a grab of the window on a scaled offscreen screen keeps only its top left part).
-  const QPaintDevice* store = view.backingStore()->paintDevice();
-  if (store->devType() != QInternal::Image) return {};
-  const QImage screen = static_cast<const QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+  // A grab of the window on a scaled offscreen screen keeps only its top left part.
+  const QImage screen = onTheScreen(view);
+  if (screen.isNull()) return {};
   const QSize outer(twipsToPixels(brel.Width), twipsToPixels(brel.Height));
   QImage picture((QSizeF(outer) * ratio).toSize(), QImage::Format_RGB32);
   picture.fill(toQColor(kButtonFace));
@@ -134,6 +142,42 @@ class MainWindowPaintTest : public QObject {
     for (int y = 1; y < image.height() - 1; ++y)
       for (int x = 1; x < image.width() - 1; ++x) inText += near(image.pixelColor(x, y), text);
     QVERIFY2(inText >= 10, qPrintable(QString("%1 pixels in the text colour").arg(inText)));
+  }
+
+  // Every bordered label of the window on screen, tiles and side panel alike, wherever its edges
+  // fall inside device pixels: its line takes the outermost device pixels it covers, on each side
+  // as thick as the ratio rounds to.
+  void everyBorderOnTheScreenIsWhole() {
+    RunningGame g;
+    QVERIFY(g.shownAsAsked());
+    BrelView& view = g.app.brelView();
+    Brel& brel = g.app.brel();
+    for (Label* model : {&brel.timeplace, &brel.lastword, &brel.scoreboard}) model->Visible = true;
+    g.app.host().pause(0);
+    // A label just shown is painted once the events its showing posted have run.
+    QCoreApplication::processEvents();
+    view.repaint();
+    const qreal ratio = view.devicePixelRatioF();
+    const int line = std::max(1, qRound(ratio));
+    const QImage screen = onTheScreen(view);
+    QVERIFY(!screen.isNull());
+    QStringList broken;
+    int checked = 0;
+    for (ControlLabel* label : view.findChildren<ControlLabel*>()) {
+      if (!label->isVisible() || !label->singleBorder()) continue;
+      // Each edge of a widget falls on the device pixel it rounds to, from the window's origin.
+      const QRect place(label->mapTo(&view, QPoint(0, 0)), label->size());
+      const QRect device(QPoint(qRound(place.left() * ratio), qRound(place.top() * ratio)),
+                         QPoint(qRound((place.right() + 1) * ratio) - 1, qRound((place.bottom() + 1) * ratio) - 1));
+      const test::Thickness thick = test::lineThickness(screen, device, ControlLabel::borderColour());
+      const int off = test::offColourRing(screen, device, ControlLabel::borderColour());
+      ++checked;
+      if (!thick.all(line) || off != 0)
+        broken << QString("%5 at %1,%2: %3; %4 outer pixels off").arg(place.x()).arg(place.y()).arg(thick.text()).arg(off).arg(label->text());
+    }
+    QVERIFY(checked >= 3);
+    QVERIFY2(broken.isEmpty(), qPrintable(QString("%1 of %2 bordered labels not whole, line %3 wanted: %4")
+                                              .arg(broken.size()).arg(checked).arg(line).arg(broken.mid(0, 6).join("; "))));
   }
 
   void theBackgroundIsRenderedOncePerPictureAndSize() {

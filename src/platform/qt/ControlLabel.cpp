@@ -35,8 +35,11 @@ void ControlLabel::paintEvent(QPaintEvent* event) {
 void ControlLabel::paintBorder(QPainter& painter) const {
   const QTransform toDevice = painter.deviceTransform();
   const QRectF placed = toDevice.mapRect(QRectF(rect()));
-  // Rounded as Qt rounds a widget's place and size to the device: the pixels a grab of it holds.
-  const QRect outer(placed.topLeft().toPoint(), placed.size().toSize());
+  // The device pixels the label covers. Qt rounds each edge to the device on its own, measured
+  // from the window's origin, so the label's device size depends on where it lies: a size
+  // rounded apart from the corner puts part of the line outside the label, where it is clipped.
+  const QRect outer(QPoint(qRound(placed.left()), qRound(placed.top())),
+                    QPoint(qRound(placed.right()) - 1, qRound(placed.bottom()) - 1));
   const int line = std::max(1, qRound(toDevice.m11()));
   painter.setWorldTransform(toDevice.inverted());
   const QColor colour = borderColour();

@@ -9,8 +9,7 @@ FrmAboutView::FrmAboutView(FrmAbout& model, QWidget* parent) : PlacedFormView(mo
   setFixedSize(twipsToPixels(model.Width), twipsToPixels(model.Height));
   setBackColor(*this, 0xC0C0C0);
   setMouseTracking(true);
-  imgzub_ = new QLabel(this);
-  imgzub_->setPixmap(logoPixmap(QSize(twipsToPixels(model.imgzub.Width), twipsToPixels(model.imgzub.Height))));
+  imgzub_ = new Logo(this);
   downloads_ = new LinkLabel(this);
   update_ = new LinkLabel(this);
   downloads_->hovered = [this] { model_.downloads_MouseMove(); };

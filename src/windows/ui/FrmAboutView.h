@@ -13,7 +13,7 @@ class FrmAboutView : public PlacedFormView {
   explicit FrmAboutView(FrmAbout& model, QWidget* parent = nullptr);
   void sync() override;
 
-  QLabel* logo() const { return imgzub_; }
+  Logo* logo() const { return imgzub_; }
   LinkLabel* homePageLink() const { return downloads_; }
   LinkLabel* updateLink() const { return update_; }
   QPushButton* okButton() const { return ok_; }
@@ -23,7 +23,7 @@ class FrmAboutView : public PlacedFormView {
 
  private:
   FrmAbout& model_;
-  QLabel* imgzub_;
+  Logo* imgzub_;
   LinkLabel *downloads_, *update_;
   QPushButton* ok_;
 };

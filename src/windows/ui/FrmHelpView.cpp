@@ -22,8 +22,7 @@ void setBase(QWidget& w, VbColor color) {
 FrmHelpView::FrmHelpView(FrmHelp& model, QWidget* parent) : PlacedFormView(model, parent), model_(model) {
   setFixedSize(twipsToPixels(model.Width), twipsToPixels(model.Height));
   setBackColor(*this, 0xC0C0C0);
-  image1_ = new QLabel(this);
-  image1_->setPixmap(logoPixmap(QSize(twipsToPixels(model.Image1.Width), twipsToPixels(model.Image1.Height))));
+  image1_ = new Logo(this);
   list1_ = new QListWidget(this);
   list2_ = new QListWidget(this);
   for (QListWidget* l : {list1_, list2_}) l->setFont(gameFont(QStringLiteral("Arial Black"), FrmHelp::kListFontSize, false, QFont::Black));

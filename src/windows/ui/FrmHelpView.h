@@ -20,13 +20,13 @@ class FrmHelpView : public PlacedFormView {
   QPlainTextEdit* text() const { return text1_; }
   QPushButton* okButton() const { return ok_; }
   QPushButton* hotKeysButton() const { return hotkeys_; }
-  QLabel* logo() const { return image1_; }
+  Logo* logo() const { return image1_; }
 
  private:
   void syncList(QListWidget& view, const ListBox& model);
 
   FrmHelp& model_;
-  QLabel* image1_;
+  Logo* image1_;
   QListWidget *list1_, *list2_;
   QPlainTextEdit* text1_;
   QPushButton *ok_, *hotkeys_;

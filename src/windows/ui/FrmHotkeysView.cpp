@@ -12,8 +12,7 @@ namespace zub {
 FrmHotkeysView::FrmHotkeysView(FrmHotkeys& model, QWidget* parent) : PlacedFormView(model, parent), model_(model) {
   setFixedSize(twipsToPixels(model.Width), twipsToPixels(model.Height));
   setBackColor(*this, 0xC0C0C0);
-  image1_ = new QLabel(this);
-  image1_->setPixmap(logoPixmap(QSize(twipsToPixels(model.Image1.Width), twipsToPixels(model.Image1.Height))));
+  image1_ = new Logo(this);
   const QFont font = gameFont(QString::fromLatin1(FrmHotkeys::kFontFamily), FrmHotkeys::kFontSize, false,
                               FrmHotkeys::kFontWeight);
   for (ControlLabel*& l : scorelet_) {

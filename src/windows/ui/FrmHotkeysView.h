@@ -15,14 +15,14 @@ class FrmHotkeysView : public PlacedFormView {
   void sync() override;
 
   QLabel* label(int index) const { return scorelet_[static_cast<std::size_t>(index)]; }
-  QLabel* logo() const { return image1_; }
+  Logo* logo() const { return image1_; }
   QPushButton* okButton() const { return ok_; }
 
  private:
   void keepKeysApart();
 
   FrmHotkeys& model_;
-  QLabel* image1_;
+  Logo* image1_;
   std::array<ControlLabel*, 2 * FrmHotkeys::kRows> scorelet_{};
   QPushButton* ok_;
 };

@@ -48,16 +48,27 @@ void setBackColor(QWidget& window, VbColor color) {
   window.setAutoFillBackground(true);
 }
 
-QPixmap logoPixmap(QSize size) {
-  QPixmap picture(size);
-  picture.fill(Qt::transparent);
+const QPixmap& Logo::picture() const {
+  const qreal ratio = devicePixelRatioF();
+  const QSize device = (QSizeF(size()) * ratio).toSize();
+  if (!picture_.isNull() && picture_.size() == device && picture_.devicePixelRatio() == ratio) return picture_;
+  picture_ = QPixmap();
   QSvgRenderer logo(QStringLiteral(":/windows/logo.svg"));
-  if (!logo.isValid()) return QPixmap();
+  if (!logo.isValid() || device.isEmpty()) return picture_;
+  picture_ = QPixmap(device);
+  picture_.fill(Qt::transparent);
   QSizeF drawn = logo.defaultSize();
-  drawn.scale(size, Qt::KeepAspectRatio);
-  QPainter painter(&picture);
-  logo.render(&painter, QRectF(QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn));
-  return picture;
+  drawn.scale(device, Qt::KeepAspectRatio);
+  QPainter painter(&picture_);
+  logo.render(&painter, QRectF(QPointF((device.width() - drawn.width()) / 2, (device.height() - drawn.height()) / 2), drawn));
+  painter.end();
+  picture_.setDevicePixelRatio(ratio);
+  return picture_;
+}
+
+void Logo::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, picture());
 }
 
 }  // namespace zub

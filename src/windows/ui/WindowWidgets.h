@@ -41,7 +41,20 @@ class LinkLabel : public ControlLabel {
 // Gives a window its plain back colour.
 void setBackColor(QWidget& window, VbColor color);
 
-// The game's logo drawn into a picture of this size (pixels), its proportions kept.
-QPixmap logoPixmap(QSize size);
+// The game's logo, its proportions kept, centred in the widget. Rendered at the screen's pixel
+// ratio at paint time, as the board's picture is: a picture of one device pixel per pixel is
+// blurred when a scaled screen stretches it, and the window can move to a screen of another ratio.
+class Logo : public QWidget {
+ public:
+  explicit Logo(QWidget* parent) : QWidget(parent) {}
+  // The logo at the widget's size and pixel ratio, in device pixels; rendered anew when either changed.
+  const QPixmap& picture() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  mutable QPixmap picture_;
+};
 
 }  // namespace zub
