@@ -35,13 +35,26 @@ inline Thickness lineThickness(const QImage& image, const QRect& area, const QCo
           lineThickness(image, area, Qt::LeftEdge, colour), lineThickness(image, area, Qt::RightEdge, colour)};
 }
 
-// The outermost device pixels of the area not in the colour: the corners included.
+// The outermost device pixels along one side of the area that are not in the colour, its two
+// corners included.
+inline int offColour(const QImage& image, const QRect& area, Qt::Edge side, const QColor& colour) {
+  int off = 0;
+  if (side == Qt::TopEdge || side == Qt::BottomEdge) {
+    const int y = side == Qt::TopEdge ? area.top() : area.bottom();
+    for (int x = area.left(); x <= area.right(); ++x) off += image.pixelColor(x, y) != colour;
+  } else {
+    const int x = side == Qt::LeftEdge ? area.left() : area.right();
+    for (int y = area.top(); y <= area.bottom(); ++y) off += image.pixelColor(x, y) != colour;
+  }
+  return off;
+}
+
+// The outermost device pixels of the area not in the colour, side by side (a corner counts for
+// both its sides).
 inline int offColourRing(const QImage& image, const QRect& area, const QColor& colour) {
   int off = 0;
-  for (int x = area.left(); x <= area.right(); ++x)
-    off += (image.pixelColor(x, area.top()) != colour) + (image.pixelColor(x, area.bottom()) != colour);
-  for (int y = area.top() + 1; y < area.bottom(); ++y)
-    off += (image.pixelColor(area.left(), y) != colour) + (image.pixelColor(area.right(), y) != colour);
+  for (const Qt::Edge side : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge})
+    off += offColour(image, area, side, colour);
   return off;
 }
 

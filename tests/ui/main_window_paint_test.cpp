@@ -11,6 +11,7 @@
 #include "game/ui/Backgrounds.h"
 #include "platform/Twips.h"
 #include "platform/qt/ControlLabel.h"
+#include "records/SettingsFile.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/VbColors.h"
 #include "support/BorderLine.h"
@@ -24,8 +25,11 @@ namespace {
 qreal askedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
 
 struct RunningGame {
-  RunningGame() {
+  explicit RunningGame(std::int16_t fontChoice = 0) {
     folder.write("eng_dict.txt", "cat\r\ndog\r\n");
+    Settings settings;
+    settings.FontChoice = fontChoice;
+    folder.write("zubwords.ini", SettingsText(settings, settings.DiffChoice));
     started = app.start();
   }
   // Started, and shown at the ratio asked for: a run meant for a scaled screen must not pass unscaled.
@@ -41,6 +45,26 @@ struct RunningGame {
 
 bool near(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 90;
+}
+
+const std::pair<Qt::Edge, const char*> kSides[] = {
+    {Qt::TopEdge, "top"}, {Qt::BottomEdge, "bottom"}, {Qt::LeftEdge, "left"}, {Qt::RightEdge, "right"}};
+
+// Whether a visible sibling stacked above the label lies over this side of it. Neighbouring tiles
+// share their line: each overlaps the next by one pixel, and on the screen the upper one's line
+// stands for both.
+bool coveredFromAbove(const QWidget& label, Qt::Edge side) {
+  const QRect r = label.geometry();
+  const QRect strip = side == Qt::TopEdge      ? QRect(r.left(), r.top(), r.width(), 1)
+                      : side == Qt::BottomEdge ? QRect(r.left(), r.bottom(), r.width(), 1)
+                      : side == Qt::LeftEdge   ? QRect(r.left(), r.top(), 1, r.height())
+                                               : QRect(r.right(), r.top(), 1, r.height());
+  const QObjectList& siblings = label.parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(&label) + 1; i < siblings.size(); ++i) {
+    const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+    if (above && above->isVisible() && above->geometry().intersects(strip)) return true;
+  }
+  return false;
 }
 
 // What the window last put on the screen: offscreen, the backing store's image, in device pixels
@@ -147,8 +171,15 @@ class MainWindowPaintTest : public QObject {
   // Every bordered label of the window on screen, tiles and side panel alike, wherever its edges
   // fall inside device pixels: its line takes the outermost device pixels it covers, on each side
   // as thick as the ratio rounds to.
+  void everyBorderOnTheScreenIsWhole_data() {
+    QTest::addColumn<int>("fontChoice");  // the font size scales the window, and so where edges fall
+    QTest::newRow("normal font") << 0;
+    QTest::newRow("large font") << 1;
+    QTest::newRow("extra large font") << 2;
+  }
   void everyBorderOnTheScreenIsWhole() {
-    RunningGame g;
+    QFETCH(int, fontChoice);
+    RunningGame g(static_cast<std::int16_t>(fontChoice));
     QVERIFY(g.shownAsAsked());
     BrelView& view = g.app.brelView();
     Brel& brel = g.app.brel();
@@ -169,11 +200,22 @@ class MainWindowPaintTest : public QObject {
       const QRect place(label->mapTo(&view, QPoint(0, 0)), label->size());
       const QRect device(QPoint(qRound(place.left() * ratio), qRound(place.top() * ratio)),
                          QPoint(qRound((place.right() + 1) * ratio) - 1, qRound((place.bottom() + 1) * ratio) - 1));
-      const test::Thickness thick = test::lineThickness(screen, device, ControlLabel::borderColour());
-      const int off = test::offColourRing(screen, device, ControlLabel::borderColour());
+      QStringList faults;
+      for (const auto& [side, name] : kSides) {
+        if (coveredFromAbove(*label, side)) continue;  // the line there is the upper label's
+        const int thick = test::lineThickness(screen, device, side, ControlLabel::borderColour());
+        const int off = test::offColour(screen, device, side, ControlLabel::borderColour());
+        if (thick != line || off != 0) faults << QString("%1 %2 thick, %3 pixels off").arg(name).arg(thick).arg(off);
+      }
       ++checked;
-      if (!thick.all(line) || off != 0)
-        broken << QString("%5 at %1,%2: %3; %4 outer pixels off").arg(place.x()).arg(place.y()).arg(thick.text()).arg(off).arg(label->text());
+      if (!faults.isEmpty())
+        broken << QString("\"%1\" at %2,%3 %4x%5: %6")
+                      .arg(label->text())
+                      .arg(place.x())
+                      .arg(place.y())
+                      .arg(place.width())
+                      .arg(place.height())
+                      .arg(faults.join(", "));
     }
     QVERIFY(checked >= 3);
     QVERIFY2(broken.isEmpty(), qPrintable(QString("%1 of %2 bordered labels not whole, line %3 wanted: %4")
