@@ -67,6 +67,13 @@ TEST(CurlTransfer, AHandleTheMultiHandleRefusesFailsAtOnce) {
   EXPECT_LT(took, std::chrono::milliseconds(limits.lowSpeedMs / 2));
 }
 
+// Puts a filter of system calls on this thread and the threads it starts from now on.
+template <std::size_t N>
+bool filterSystemCalls(sock_filter (&filter)[N]) {
+  sock_fprog program{static_cast<unsigned short>(N), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 // Makes the system refuse every new thread (and process) of this process from now on.
 bool refuseThreads() {
   sock_filter filter[] = {
@@ -77,8 +84,7 @@ bool refuseThreads() {
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
-  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+  return filterSystemCalls(filter);
 }
 
 // Where the system has no thread to give, the transfer fails like any other: start() returns,
@@ -150,8 +156,7 @@ bool failTwoDescriptorPolls() {
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOMEM),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
-  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+  return filterSystemCalls(filter);
 }
 
 // A wait that fails would fail again at once: the transfer ends with libcurl's word for it,
