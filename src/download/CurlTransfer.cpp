@@ -262,7 +262,8 @@ HttpResponse CurlTransfer::transfer(const std::string& url) {
   std::optional<HttpResponse> ended = runHop(url, window);
   for (int redirects = 0; !ended; ++redirects) {
     if (redirects == kMaxRedirects) return failed("too many redirects");
-    ended = runHop(*nextHop_, window);
+    const std::string next = *nextHop_;  // the next hop starts with no next hop of its own
+    ended = runHop(next, window);
   }
   return *ended;
 }
