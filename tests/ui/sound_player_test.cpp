@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/QtHost.h"
 #include "platform/qt/SoundPlayer.h"
@@ -204,6 +206,48 @@ class SoundPlayerTest : public QObject {
                "blocked on the file");
       QVERIFY(!player->effect(sound, 0));
     }
+  }
+
+  // A player that goes while its clips load lets every load end first, whoever owns it: Qt's
+  // sample cache, destroyed at exit, can hang for ever on a load still in flight. A clip's status
+  // leaves Loading only while events run, so without the wait each clip would still be Loading
+  // when it goes.
+  void aPlayerThatGoesLetsItsLoadsEndFirst_data() {
+    QTest::addColumn<bool>("throughHost");
+    QTest::newRow("player") << false;
+    QTest::newRow("host") << true;
+  }
+  void aPlayerThatGoesLetsItsLoadsEndFirst() {
+    QFETCH(bool, throughHost);
+    // The last status each clip showed, and how many went while still loading (declared first:
+    // they outlive the clips even when the test stops early).
+    std::map<const QSoundEffect*, QSoundEffect::Status> last;
+    int goneWhileLoading = 0;
+    test::TempFolder folder;
+    copyFolderSounds(folder);
+    auto host = std::make_unique<QtHost>(folder.path());
+    auto player = std::make_unique<SoundPlayer>(folder.path());
+    SoundPlayer& sounds = throughHost ? host->sounds() : *player;
+    std::vector<std::pair<int, int>> clips = kBuiltInClips;
+    clips.insert(clips.end(), {{0, 0}, {9, 0}});
+    for (const auto& [sound, clip] : clips) sounds.play(sound, clip);
+
+    for (const auto& [sound, clip] : clips) {
+      const QSoundEffect* effect = sounds.effect(sound, clip);
+      QVERIFY(effect);
+      last[effect] = effect->status();
+      QObject::connect(effect, &QSoundEffect::statusChanged, [&last, effect] { last[effect] = effect->status(); });
+      QObject::connect(effect, &QObject::destroyed, [&last, &goneWhileLoading, effect] {
+        if (last[effect] == QSoundEffect::Loading) ++goneWhileLoading;
+      });
+    }
+    // The two files of this test's own folder were never loaded before, so they are loading now.
+    QCOMPARE(last[sounds.effect(0, 0)], QSoundEffect::Loading);
+    QCOMPARE(last[sounds.effect(9, 0)], QSoundEffect::Loading);
+
+    (throughHost ? host.reset() : player.reset());
+    QCOMPARE(goneWhileLoading, 0);
+    for (const auto& [effect, status] : last) QCOMPARE(status, QSoundEffect::Ready);
   }
 
   void hostPlaysThroughItsPlayer() {

@@ -3,14 +3,24 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include "platform/FileIO.h"
 
 namespace zub {
 namespace {
+
+// How long a player that goes waits for clips still loading. All the game's clips load in a few
+// milliseconds (under 5 ms from cold, under a sanitizer too), so the bound only matters for a
+// load that never ends; it is short enough that closing the game is barely held up even then.
+constexpr int kLoadBoundMs = 2000;
 
 // The built-in clips, by sound number and clip (nullptr: none).
 constexpr const char* kBuiltIn[SoundPlayer::kSounds][SoundPlayer::kClips] = {
@@ -82,7 +92,29 @@ bool isWholeWaveFile(const QString& path) {
 
 SoundPlayer::SoundPlayer(std::filesystem::path programFolder) : folder_(std::move(programFolder)) {}
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() { finishLoading(); }
+
+// Qt's sample cache, destroyed at exit, holds its lock while it waits for its loader thread, and
+// that thread takes the same lock when a clip finishes decoding: a program that ends while a clip
+// loads can hang for ever (or crash). So no clip is left loading when its player goes. A clip
+// leaves Loading only through a call queued to this thread, hence the event loop; user input
+// waits, and play() starts nothing new meanwhile.
+void SoundPlayer::finishLoading() {
+  ending_ = true;
+  const auto loading = [this] {
+    return std::any_of(effects_.begin(), effects_.end(),
+                       [](const auto& effect) { return effect && effect->status() == QSoundEffect::Loading; });
+  };
+  if (!loading() || !QCoreApplication::instance()) return;
+  QEventLoop wait;
+  for (const auto& effect : effects_)
+    if (effect)
+      QObject::connect(effect.get(), &QSoundEffect::statusChanged, &wait, [&] {
+        if (!loading()) wait.quit();
+      });
+  QTimer::singleShot(kLoadBoundMs, &wait, &QEventLoop::quit);
+  wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 int SoundPlayer::slotOf(int soundNumber, int clip) {
   if (soundNumber < 0 || soundNumber >= kSounds || clip < 0 || clip >= kClips) return -1;
@@ -105,7 +137,7 @@ QUrl SoundPlayer::source(int soundNumber, int clip) const {
 
 void SoundPlayer::play(int soundNumber, int clip) {
   const int slot = slotOf(soundNumber, clip);
-  if (slot < 0) return;
+  if (slot < 0 || ending_) return;
   auto& effect = effects_[static_cast<std::size_t>(slot)];
   if (!effect) {
     const QUrl url = source(soundNumber, clip);

@@ -2,8 +2,9 @@
 // The game's sounds by number. Sounds 0 and 9 are the wave files Down.wav and bam.wav in the
 // program's folder; the others are clips built into the program. Each clip is loaded the first
 // time it is asked for and kept, and every sound starts without waiting for its end or for any
-// other sound. Without an audio device, or without whole wave files for sounds 0 and 9, the game
-// is simply silent there.
+// other sound. A player that goes first lets the clips it is still loading finish (a short,
+// bounded wait that lets events but no user input run). Without an audio device, or without
+// whole wave files for sounds 0 and 9, the game is simply silent there.
 #include <QUrl>
 #include <array>
 #include <filesystem>
@@ -38,9 +39,11 @@ class SoundPlayer {
 
  private:
   static int slotOf(int soundNumber, int clip);
+  void finishLoading();
 
   std::filesystem::path folder_;
   std::array<std::unique_ptr<QSoundEffect>, kSounds * kClips> effects_;
+  bool ending_ = false;
 };
 
 }  // namespace zub
