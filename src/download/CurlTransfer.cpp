@@ -12,19 +12,25 @@ namespace {
 using UrlHandle = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
-std::string urlPart(CURLU* url, CURLUPart part, unsigned flags = 0) {
+// A part of a URL as libcurl spells it out; nothing where the URL has no such part.
+std::optional<std::string> urlPart(CURLU* url, CURLUPart part, unsigned flags = 0) {
   char* text = nullptr;
-  if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return {};
-  std::string out = text;
-  curl_free(text);
+  if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return std::nullopt;
+  const std::unique_ptr<char, decltype(&curl_free)> owned(text, &curl_free);
+  return std::string(text);
+}
+
+std::string lowerCase(const std::optional<std::string>& text) {
+  std::string out = text.value_or(std::string());
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
   return out;
 }
 
-// Scheme, host and port, the port spelt out where the URL leaves it to the scheme.
+// Scheme, host and port, the port spelt out where the URL leaves it to the scheme; a name is the
+// same in any case.
 std::string originOf(CURLU* url) {
-  return urlPart(url, CURLUPART_SCHEME) + "://" + urlPart(url, CURLUPART_HOST) + ":" +
-         urlPart(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+  return lowerCase(urlPart(url, CURLUPART_SCHEME)) + "://" + lowerCase(urlPart(url, CURLUPART_HOST)) + ":" +
+         lowerCase(urlPart(url, CURLUPART_PORT, CURLU_DEFAULT_PORT));
 }
 
 HttpResponse failed(std::string why) { return {false, std::move(why)}; }
@@ -117,8 +123,9 @@ std::size_t CurlTransfer::pass(bool (CurlTransfer::*take)(std::string_view), std
 ReplyHead CurlTransfer::parsedHead(long status) const {
   ReplyHead head;
   head.status = static_cast<int>(status);
-  head.protocol = protocolOf(easy_);
-  for (curl_header* field = nullptr; (field = curl_easy_nextheader(easy_, CURLH_HEADER, -1, field)) != nullptr;)
+  CURL* easy = hop_->easy();
+  head.protocol = protocolOf(easy);
+  for (curl_header* field = nullptr; (field = curl_easy_nextheader(easy, CURLH_HEADER, -1, field)) != nullptr;)
     head.fields.emplace_back(field->name, field->value);
   return head;
 }
@@ -133,7 +140,7 @@ bool CurlTransfer::headLine(std::string_view line) {
   }
   if (judged_ || (line != "\r\n" && line != "\n")) return true;  // a field, or a chunked body's trailer
   long status = 0;
-  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(hop_->easy(), CURLINFO_RESPONSE_CODE, &status);
   if (status >= 100 && status <= 199) return true;  // an interim reply; the real one follows
   judged_ = true;
   const HeadVerdict verdict = parsedHead(status).judge(sink_->maxBytes());
@@ -182,19 +189,13 @@ void CurlTransfer::follow(const std::string& location) {
     failure_ = "a redirect away from the update server";
     return;
   }
-  char* text = nullptr;
-  if (curl_url_get(next.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) {
-    failure_ = "a redirect to an invalid address";
-    return;
-  }
-  nextHop_ = text;
-  curl_free(text);
+  nextHop_ = urlPart(next.get(), CURLUPART_URL);
+  if (!nextHop_) failure_ = "a redirect to an invalid address";
 }
 
 // A fresh easy handle for the next hop, set up as every hop's is; false where libcurl has none.
 bool CurlTransfer::openHop(const std::string& url) {
   hop_.reset();  // the last hop's handle is gone before the next one writes into error_
-  easy_ = nullptr;
   url_ = url;
   judged_ = false;
   taking_ = false;
@@ -222,7 +223,6 @@ bool CurlTransfer::openHop(const std::string& url) {
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-  easy_ = easy;
   return true;
 }
 
@@ -240,7 +240,6 @@ HttpResponse CurlTransfer::run(const std::string& url, BodySink& sink) noexcept 
     result = fault();
   }
   hop_.reset();
-  easy_ = nullptr;
   sink_ = nullptr;
   return result;
 }
@@ -278,7 +277,7 @@ std::optional<HttpResponse> CurlTransfer::runHop(const std::string& url, LowSpee
       return failed(curl_multi_strerror(code));
     int queued = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-      if (message->msg != CURLMSG_DONE || message->easy_handle != easy_) continue;
+      if (message->msg != CURLMSG_DONE || message->easy_handle != hop_->easy()) continue;
       if (nextHop_) return std::nullopt;
       return hopEnded(message->data.result);
     }

@@ -57,9 +57,8 @@ class CurlTransfer {
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> requestFields_{nullptr, &curl_slist_free_all};
   // libcurl writes why a transfer failed here, for as long as the hop's handle lives.
   char error_[CURL_ERROR_SIZE] = "";
-  // The hop running now, on an easy handle of its own (easy_, while it runs).
+  // The hop running now, on an easy handle of its own.
   std::unique_ptr<Hop> hop_;
-  CURL* easy_ = nullptr;
   BodySink* sink_ = nullptr;
   // The hop running now: its URL, whether its head was judged and its body is the file, the
   // length its head gave and what arrived of it; where it redirects to, or why it was stopped.

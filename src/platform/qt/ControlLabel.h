@@ -1,7 +1,8 @@
 #pragma once
 // The widget every window shows a label model on. A single border is a line of its own dark
-// colour (one pixel thick, more on a scaled screen), whatever the colour of the text: the clock turns its digits red in the last ten
-// seconds, not its box, and a tile keeps its dark edge whatever colour its letter has.
+// colour (one pixel thick, more on a scaled screen), whatever the colour of the text: the clock
+// turns its digits red in the last ten seconds, not its box, and a tile keeps its dark edge
+// whatever colour its letter has.
 #include <QLabel>
 
 namespace zub {
