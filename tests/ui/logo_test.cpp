@@ -2,7 +2,6 @@
 // screen's pixel ratio, so on a scaled screen it has the detail of the picture at that resolution,
 // not a picture of one device pixel per pixel stretched. The program runs again on scaled screens
 // (tests/ui/CMakeLists.txt).
-#include <QBackingStore>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtTest>
@@ -11,6 +10,7 @@
 #include "platform/qt/Fonts.h"
 #include "support/FakeHost.h"
 #include "support/FakeHttpClient.h"
+#include "support/OnTheScreen.h"
 #include "support/TempFolder.h"
 #include "windows/FrmAbout.h"
 #include "windows/FrmHelp.h"
@@ -21,9 +21,6 @@
 using namespace zub;
 
 namespace {
-
-// The pixel ratio this run asks the screens for.
-qreal askedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
 
 class NoLinks : public LinkOpener {
  public:
@@ -93,16 +90,11 @@ std::unique_ptr<Shown> shown(const QString& window) {
 // picture's proportions, so the picture fills it.
 QString unlikeThePicture(QWidget& view, const QWidget& logo) {
   const qreal ratio = view.devicePixelRatioF();
-  // What the window last put on the screen: offscreen, the backing store's image, in device pixels.
-  const QPaintDevice* store = view.backingStore()->paintDevice();
-  if (store->devType() != QInternal::Image) return QStringLiteral("no image behind the window");
-  const QImage screen = static_cast<const QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+  const QImage screen = test::onTheScreen(view);
+  if (screen.isNull()) return QStringLiteral("no image behind the window");
 
-  const QRect place(logo.mapTo(&view, QPoint(0, 0)), logo.size());
-  if (place.width() * 72 != place.height() * 500) return QStringLiteral("a place not in the picture's proportions");
-  // Each edge of a widget falls on the device pixel it rounds to, from the window's origin.
-  const QRect device(QPoint(qRound(place.left() * ratio), qRound(place.top() * ratio)),
-                     QPoint(qRound((place.right() + 1) * ratio) - 1, qRound((place.bottom() + 1) * ratio) - 1));
+  if (logo.width() * 72 != logo.height() * 500) return QStringLiteral("a place not in the picture's proportions");
+  const QRect device = test::devicePlace(logo);
   QImage picture(device.size(), QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter onPicture(&picture);
@@ -146,7 +138,7 @@ class LogoTest : public QObject {
     const std::unique_ptr<Shown> s = shown(window);
     QWidget& view = s->window();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(view.devicePixelRatioF(), askedRatio());  // a run meant for a scaled screen must not pass unscaled
+    QCOMPARE(view.devicePixelRatioF(), test::askedRatio());  // a run meant for a scaled screen must not pass unscaled
     const QString unlike = unlikeThePicture(view, s->logo());
     QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
   }

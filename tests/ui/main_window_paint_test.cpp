@@ -3,7 +3,6 @@
 // and the background picture is rendered once per picture, size and pixel ratio, however often a
 // pause repaints the window. The program runs again on scaled screens and on two screens of
 // different pixel ratios (tests/ui/CMakeLists.txt).
-#include <QBackingStore>
 #include <QPainter>
 #include <QtTest>
 
@@ -15,14 +14,12 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/VbColors.h"
 #include "support/BorderLine.h"
+#include "support/OnTheScreen.h"
 #include "support/TempFolder.h"
 
 using namespace zub;
 
 namespace {
-
-// The pixel ratio this run asks the screens for.
-qreal askedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
 
 struct RunningGame {
   explicit RunningGame(std::int16_t fontChoice = 0) {
@@ -36,7 +33,7 @@ struct RunningGame {
   bool shownAsAsked() {
     if (!started) return false;
     app.host().pause(0);
-    return app.brelView().devicePixelRatioF() == askedRatio();
+    return app.brelView().devicePixelRatioF() == test::askedRatio();
   }
   test::TempFolder folder;
   GameApp app{folder.path()};
@@ -67,15 +64,6 @@ bool coveredFromAbove(const QWidget& label, Qt::Edge side) {
   return false;
 }
 
-// What the window last put on the screen: offscreen, the backing store's image, in device pixels
-// (a grab of a widget places it at the device origin, where its edges round as they need not on
-// the screen).
-QImage onTheScreen(QWidget& window) {
-  const QPaintDevice* store = window.backingStore()->paintDevice();
-  if (store->devType() != QInternal::Image) return {};
-  return static_cast<const QImage*>(store)->convertToFormat(QImage::Format_RGB32);
-}
-
 struct Comparison {
   int compared = 0, differ = 0;
 };
@@ -87,7 +75,7 @@ Comparison comparedWithThePicture(BrelView& view, const Brel& brel) {
   const BoardCanvas& canvas = *view.canvas();
   const qreal ratio = view.devicePixelRatioF();
   // A grab of the window on a scaled offscreen screen keeps only its top left part.
-  const QImage screen = onTheScreen(view);
+  const QImage screen = test::onTheScreen(view);
   if (screen.isNull()) return {};
   const QSize outer(twipsToPixels(brel.Width), twipsToPixels(brel.Height));
   QImage picture((QSizeF(outer) * ratio).toSize(), QImage::Format_RGB32);
@@ -190,16 +178,14 @@ class MainWindowPaintTest : public QObject {
     view.repaint();
     const qreal ratio = view.devicePixelRatioF();
     const int line = std::max(1, qRound(ratio));
-    const QImage screen = onTheScreen(view);
+    const QImage screen = test::onTheScreen(view);
     QVERIFY(!screen.isNull());
     QStringList broken;
     int checked = 0;
     for (ControlLabel* label : view.findChildren<ControlLabel*>()) {
       if (!label->isVisible() || !label->singleBorder()) continue;
-      // Each edge of a widget falls on the device pixel it rounds to, from the window's origin.
       const QRect place(label->mapTo(&view, QPoint(0, 0)), label->size());
-      const QRect device(QPoint(qRound(place.left() * ratio), qRound(place.top() * ratio)),
-                         QPoint(qRound((place.right() + 1) * ratio) - 1, qRound((place.bottom() + 1) * ratio) - 1));
+      const QRect device = test::devicePlace(*label);
       QStringList faults;
       for (const auto& [side, name] : kSides) {
         if (coveredFromAbove(*label, side)) continue;  // the line there is the upper label's
