@@ -80,6 +80,40 @@ void BM_RedirectChain(benchmark::State& state) {
 }
 BENCHMARK(BM_RedirectChain)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 
+// The version file from a server whose chunked reply ends its last chunk and then sends trailer
+// lines of range(0) bytes without end, at full speed, under a low-speed window of range(1) ms.
+// Reports how far the process's peak memory rose and how the download ended.
+void BM_TrailerFlood(benchmark::State& state) {
+  const auto lineBytes = static_cast<std::size_t>(state.range(0));
+  zub::test::TestHttpServer server;
+  zub::test::TestHttpServer::Route route;
+  route.raw = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n2.2\r\n\r\n0\r\n";
+  route.rawTail = "a:" + std::string(lineBytes - 4, 'q') + "\r\n";
+  route.repeats = zub::test::TestHttpServer::kEndless;
+  server.route("/zub/ver.txt", route);
+  const zub::test::TempFolder folder;
+  zub::test::WaitingHost host;
+  zub::CurlHttpClient inet(server.baseUrl(), {.lowSpeedBytes = 1024, .lowSpeedMs = static_cast<int>(state.range(1))});
+  bool kept = false;
+  long rise = 0;
+  for (auto _ : state) {
+    resetPeak();
+    const long before = statusKiB("VmRSS");
+    kept = zub::DownloadFile(host, inet, server.baseUrl() + "/zub/ver.txt", folder.path(), zub::kVersionFileMaxBytes);
+    rise = std::max(rise, statusKiB("VmHWM") - before);
+  }
+  state.counters["kept"] = kept;
+  state.counters["peak RSS rise MiB"] = static_cast<double>(rise) / 1024;
+}
+BENCHMARK(BM_TrailerFlood)
+    ->Args({4, 2000})
+    ->Args({4, 5000})
+    ->Args({1000, 2000})
+    ->Args({4, 30000})
+    ->Args({1000, 30000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 BENCHMARK(BM_ProgramDownload)
     ->Args({200, 1})
     ->Args({200, 0})

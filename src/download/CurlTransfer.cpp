@@ -47,9 +47,10 @@ HttpProtocol protocolOf(CURL* easy) {
   }
 }
 
-// A head line that libcurl keeps one way and frames another: a field folded onto the next line
-// (its store joins the two, its framing reads the first alone) or a CR inside a line (its store
-// cuts the line there). HTTP/1.1 lets a client refuse both.
+// A head line that libcurl keeps one way and frames another. A field folded onto the next line:
+// HTTP/1.1 would have a client read the fold as a space, but libcurl 7.88 stores the joined line
+// while its framing reads the first one alone, so the fold is refused rather than mended. A CR
+// inside a line: its store cuts the line there; HTTP/1.1 lets a client refuse a bare CR.
 bool misshapenLine(std::string_view line) {
   if (line.starts_with(' ') || line.starts_with('\t')) return true;
   if (line.ends_with('\n')) line.remove_suffix(1);
@@ -131,8 +132,14 @@ ReplyHead CurlTransfer::parsedHead(long status) const {
 }
 
 // libcurl hands over the head line by line and ends it with an empty line, where the head is
-// judged. False ends the hop: a head refused, or a redirect whose body is not wanted.
+// judged; a chunked body's trailer comes the same way. False ends the hop: a head refused, one
+// past the bound on what libcurl keeps, or a redirect whose body is not wanted.
 bool CurlTransfer::headLine(std::string_view line) {
+  headBytes_ += static_cast<std::int64_t>(line.size());
+  if (headBytes_ > kMaxHeadBytes) {
+    failure_ = "the reply's head and trailer are too long";
+    return false;
+  }
   // The raw line is looked at only to refuse it; the fields are read from libcurl's store.
   if (misshapenLine(line)) {
     failure_ = "a folded or broken head line";
@@ -201,6 +208,7 @@ bool CurlTransfer::openHop(const std::string& url) {
   taking_ = false;
   length_ = -1;
   hopBytes_ = 0;
+  headBytes_ = 0;
   nextHop_.reset();
   error_[0] = '\0';
   hop_ = std::make_unique<Hop>(multi_);

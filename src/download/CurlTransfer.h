@@ -1,9 +1,10 @@
 #pragma once
 // One download through libcurl, from the first request to the last byte of the body, on the
 // calling thread: every hop's head is judged, as libcurl parsed it, before any of its body is
-// kept (a proxy's answer to CONNECT is no hop's head); redirects on the same server are followed
-// here (libcurl's own would read a redirect's body and restart its low-speed limit at every hop);
-// and one low-speed window covers the whole download.
+// kept (a proxy's answer to CONNECT is no hop's head), and what libcurl keeps of its head and
+// trailer is bounded; redirects on the same server are followed here (libcurl's own would read a
+// redirect's body and restart its low-speed limit at every hop); and one low-speed window covers
+// the whole download.
 #include <curl/curl.h>
 
 #include <atomic>
@@ -67,6 +68,8 @@ class CurlTransfer {
   bool taking_ = false;
   std::int64_t length_ = -1;
   std::int64_t hopBytes_ = 0;
+  // Every head and trailer line of the hop so far, in bytes, as libcurl keeps them.
+  std::int64_t headBytes_ = 0;
   std::optional<std::string> nextHop_;
   std::string failure_;
   // A callback met an exception, which must not cross libcurl's frames.

@@ -53,11 +53,15 @@ class TestHttpServer {
     // The body is sent this many times over: a large body the server need not hold.
     std::size_t repeats = 1;
     Framing framing = Framing::Length;
-    // The body packed by zlib: a client that accepts "deflate" gets this instead, marked so.
+    // The body packed by zlib: a client that accepts "deflate", or names no coding, gets this
+    // instead, marked so.
     std::string deflated{};
     // When given, the whole reply as it goes on the wire, head and body, in place of the ones made
     // from the fields above; Paced paces it like a body.
     std::string raw{};
+    // Sent after `raw`, `repeats` times over at full speed (a reply without end, say); the
+    // connection then stays open, silent, until the client leaves or the server stops.
+    std::string rawTail{};
     // How long the server waits before it replies.
     int delayMs = 0;
     // More fields for the head, after the others (lower-case names for HTTP/2).
@@ -216,9 +220,16 @@ class TestHttpServer {
 
   // The route's raw reply, as written: at once and then held open, or like a body.
   void sendRaw(TestConnection& connection, Route r, const std::function<void()>& holdOpen) {
+    r.framing = Framing::Close;
+    if (!r.rawTail.empty()) {
+      if (!connection.sendAll(r.raw)) return;
+      r.body = r.rawTail;
+      r.mode = Mode::Normal;
+      if (sendPieces(r, [&](std::string_view piece) { return connection.sendAll(piece); })) holdOpen();
+      return;
+    }
     r.body = r.raw;
     r.repeats = 1;
-    r.framing = Framing::Close;
     if (r.mode == Mode::Paced && r.burstBytes >= r.body.size()) {
       if (connection.sendAll(r.body)) holdOpen();
       return;
@@ -239,11 +250,14 @@ class TestHttpServer {
     return text;
   }
 
+  // Whether the client lets the body come packed: it names deflate or any coding, or, as HTTP
+  // allows a server to read it, it names no coding at all.
   static bool acceptsDeflate(std::string request) {
     std::transform(request.begin(), request.end(), request.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::size_t field = request.find("\r\naccept-encoding:");
-    return field != std::string::npos && request.substr(field, request.find("\r\n", field + 2) - field).find("deflate") !=
-                                             std::string::npos;
+    if (field == std::string::npos) return true;
+    const std::string value = request.substr(field, request.find("\r\n", field + 2) - field);
+    return value.find("deflate") != std::string::npos || value.find('*') != std::string::npos;
   }
 
   void answer(TestConnection& connection) {

@@ -146,8 +146,9 @@ class DownloadTest : public QObject {
     QCOMPARE(f.fileCount(), std::size_t{1});
   }
 
-  // A server that packs what it sends when the client lets it still sends the file as it lies
-  // there, with its length, since the download asks for it so.
+  // A server that packs what it sends whenever the client lets it (and a request that names no
+  // coding lets it) still sends the file as it lies there, with its length, since the download
+  // asks for it so.
   void takesTheFileAsTheServerHoldsIt() {
     Fixture f;
     std::string words;
@@ -291,6 +292,11 @@ class DownloadTest : public QObject {
         << withLength("X-Note: a\rb\r\nContent-Length: 46\r\n") << true << false << QByteArray();
     QTest::newRow("a folded field beside a length")
         << withLength("X-Note: a\r\n b\r\nContent-Length: 46\r\n") << true << false << QByteArray();
+    // Refused at once, whatever the length promises.
+    QTest::newRow("a bare CR inside a field, a length of 100000, the body held back")
+        << withLength("X-Note: a\rb\r\nContent-Length: 100000\r\n", half) << true << false << QByteArray();
+    QTest::newRow("a folded field, a length of 100000, the body held back")
+        << withLength("X-Note: a\r\n b\r\nContent-Length: 100000\r\n", half) << true << false << QByteArray();
     QTest::newRow("a bare CR in the status line")
         << "HTTP/1.1 200 OK\rX\r\n" + QByteArray("Content-Length: 46\r\n\r\n") + kFile << true << false
         << QByteArray();
@@ -319,6 +325,31 @@ class DownloadTest : public QObject {
     QTest::newRow("chunked beside a huge length")
         << ok + "Content-Length: 99999999999\r\nTransfer-Encoding: chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\n\r\n"
         << false << true << QByteArray();
+    QTest::newRow("chunked, a short trailer")
+        << ok + "Transfer-Encoding: chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\nX-Checksum: 1234\r\n\r\n" << false
+        << true << QByteArray();
+    // The bound on a head and trailer: a hop just within it is taken, one just past it is not,
+    // and every hop has a bound of its own.
+    const auto filler = [](qsizetype bytes) {  // 100-byte field lines, as many as fit
+      QByteArray lines;
+      for (const QByteArray line = "X-Filler: " + QByteArray(88, 'q') + "\r\n"; lines.size() + line.size() <= bytes;)
+        lines += line;
+      return lines;
+    };
+    const QByteArray chunkedHead = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    const QByteArray lastChunk = "2e\r\n" + kFile + "\r\n0\r\n";
+    // A trailer that brings the head and trailer to within a line short of `total` bytes.
+    const auto trailerTo = [&](qsizetype total) { return filler(total - chunkedHead.size() - 2) + "\r\n"; };
+    QTest::newRow("head and trailer 200 bytes within the bound")
+        << chunkedHead + lastChunk + trailerTo(kMaxHeadBytes - 200) << false << true << QByteArray();
+    QTest::newRow("head and trailer 200 bytes past the bound")
+        << chunkedHead + lastChunk + trailerTo(kMaxHeadBytes + 200) << true << false << QByteArray();
+    QTest::newRow("a head 200 bytes past the bound")
+        << withLength(filler(kMaxHeadBytes + 200 - ok.size()) + "Content-Length: 46\r\n") << true << false
+        << QByteArray();
+    QTest::newRow("302 with a 40 KiB head, then the file with a 40 KiB head")
+        << "HTTP/1.1 302 Found\r\nLocation: moved.txt\r\n" + filler(40 << 10) + "Content-Length: 0\r\n\r\n" << true
+        << true << withLength(filler(40 << 10) + "Content-Length: 46\r\n");
     QTest::newRow("identity content coding") << withLength("Content-Encoding: identity\r\nContent-Length: 46\r\n")
                                              << false << true << QByteArray();
   }
@@ -339,6 +370,38 @@ class DownloadTest : public QObject {
     QCOMPARE(f.folder.read("ger_dict.txt"), taken ? kFile.toStdString() : std::string("AN OLDER DICTIONARY"));
     QCOMPARE(f.fileCount(), std::size_t{1});
     QCOMPARE(f.host.messages.size(), std::size_t(taken ? 0 : 1));
+    QVERIFY(!f.inet.busy());
+  }
+
+  // libcurl keeps every line of a head and of a chunked body's trailer, and caps only the head:
+  // a hop whose head lines, interim heads or trailer run past the bound fails there, long before
+  // the low-speed window, and the older file stays. Each reply here sends 2 MiB of lines and then
+  // holds its connection open.
+  void aHeadOrTrailerWithoutEndFailsAtItsBound_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("line");  // sent over and over after the reply
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\n";
+    QTest::newRow("a trailer of short lines") << chunked << QByteArray("a:\r\n");
+    QTest::newRow("a trailer of long lines") << chunked << "X-Filler: " + QByteArray(1000, 'q') + "\r\n";
+    QTest::newRow("interim heads") << QByteArray("HTTP/1.1 100 Continue\r\n\r\n")
+                                   << QByteArray("HTTP/1.1 102 Processing\r\n\r\n");
+  }
+  void aHeadOrTrailerWithoutEndFailsAtItsBound() {
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, line);
+    Fixture f({.lowSpeedMs = 60000});  // the server's deadline comes first
+    f.folder.write("ver.txt", "1.0,none,none");
+    Server::Route route;
+    route.raw = reply.toStdString();
+    route.rawTail = line.toStdString();
+    route.repeats = (std::size_t{2} << 20) / static_cast<std::size_t>(line.size());
+    f.server.route("/zub/ver.txt", route);
+    const ServerDeadline deadline(f.server, std::chrono::seconds(10));
+    QVERIFY(!f.download("/zub/ver.txt"));
+    QVERIFY(!deadline.fired());
+    QVERIFY(f.failedOnce());
+    QCOMPARE(f.folder.read("ver.txt"), std::string("1.0,none,none"));
+    QCOMPARE(f.fileCount(), std::size_t{1});
     QVERIFY(!f.inet.busy());
   }
 
