@@ -250,6 +250,39 @@ class SoundPlayerTest : public QObject {
     for (const auto& [effect, status] : last) QCOMPARE(status, QSoundEffect::Ready);
   }
 
+  // A player with no clip loading goes at once: it runs no event loop, so nothing posted before
+  // it goes runs meanwhile (a loop there would wait out its whole bound, and every close of the
+  // game would take that much longer).
+  void aPlayerWithNothingLoadingGoesAtOnce_data() {
+    QTest::addColumn<bool>("played");
+    QTest::addColumn<bool>("throughHost");
+    QTest::newRow("nothing played") << false << false;
+    QTest::newRow("every clip loaded") << true << false;
+    QTest::newRow("every clip loaded, through the host") << true << true;
+  }
+  void aPlayerWithNothingLoadingGoesAtOnce() {
+    QFETCH(bool, played);
+    QFETCH(bool, throughHost);
+    test::TempFolder folder;
+    copyFolderSounds(folder);
+    auto host = std::make_unique<QtHost>(folder.path());
+    auto player = std::make_unique<SoundPlayer>(folder.path());
+    SoundPlayer& sounds = throughHost ? host->sounds() : *player;
+    if (played) {
+      std::vector<std::pair<int, int>> clips = kBuiltInClips;
+      clips.insert(clips.end(), {{0, 0}, {9, 0}});
+      for (const auto& [sound, clip] : clips) sounds.play(sound, clip);
+      for (const auto& [sound, clip] : clips) QTRY_COMPARE(sounds.effect(sound, clip)->status(), QSoundEffect::Ready);
+    }
+    bool ranMeanwhile = false;
+    QMetaObject::invokeMethod(
+        qApp, [&ranMeanwhile] { ranMeanwhile = true; }, Qt::QueuedConnection);
+    (throughHost ? host.reset() : player.reset());
+    QVERIFY(!ranMeanwhile);
+    QCoreApplication::processEvents();
+    QVERIFY(ranMeanwhile);
+  }
+
   void hostPlaysThroughItsPlayer() {
     test::TempFolder folder;
     copyFolderSounds(folder);
