@@ -1,6 +1,5 @@
 #include "platform/qt/FocusedButton.h"
 
-#include <QCoreApplication>
 #include <QPushButton>
 
 namespace zub {
@@ -18,19 +17,6 @@ bool enterPressesFocusedButton(const QWidget& window, const QKeyEvent& event) {
   if (event.isAutoRepeat()) return true;
   button->click();  // the road a mouse click takes, so the button's handler runs once
   return true;
-}
-
-HeldEnterFilter::HeldEnterFilter(const QWidget& window) : window_(window) {
-  QCoreApplication::instance()->installEventFilter(this);
-}
-
-HeldEnterFilter::~HeldEnterFilter() { QCoreApplication::instance()->removeEventFilter(this); }
-
-bool HeldEnterFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto& key = static_cast<const QKeyEvent&>(*event);
-  const auto* widget = qobject_cast<const QWidget*>(watched);
-  return key.isAutoRepeat() && isPlainEnter(key) && widget && widget->window() == &window_;
 }
 
 }  // namespace zub
