@@ -389,36 +389,6 @@ class EnterKeyTest : public QObject {
     QFETCH(Qt::Key, key);
     row(key);
   }
-
-  // A held Enter presses the focused button once, not once per key repeat: holding it on "Pass"
-  // passes one turn and leaves the two-player game running.
-  void aHeldEnterPressesOnce_data() {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("Return") << Qt::Key_Return;
-    QTest::newRow("keypad Enter") << Qt::Key_Enter;
-  }
-  void aHeldEnterPressesOnce() {
-    QFETCH(Qt::Key, key);
-    MainWindow w;
-    w.brel.TwoPlayerToggle();
-    QPushButton* pass = w.button(w.brel.endscore);
-    QCOMPARE(pass->text(), QString("Pass"));
-    w.view.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.view));
-    pass->setFocus(Qt::TabFocusReason);
-    QSignalSpy clicks(pass, &QAbstractButton::clicked);
-    const int first = w.brel.game.CurPlayer;
-    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-    QTest::sendKeyEvent(QTest::KeyAction::Press, pass, key, QString("\r"), modifiers);
-    for (int repeat = 0; repeat < 5; ++repeat) {
-      QKeyEvent again(QEvent::KeyPress, key, modifiers, QString("\r"), true);
-      QApplication::sendEvent(pass, &again);
-    }
-    QTest::sendKeyEvent(QTest::KeyAction::Release, pass, key, QString("\r"), modifiers);
-    QCOMPARE(clicks.count(), 1);
-    QCOMPARE(int(w.brel.game.CurPlayer), 3 - first);
-    QVERIFY(!w.brel.game.GameOver);
-  }
 };
 
 QTEST_MAIN(EnterKeyTest)

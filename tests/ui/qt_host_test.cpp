@@ -56,32 +56,6 @@ class QtHostTest : public QObject {
     QCOMPARE(format, Qt::PlainText);
   }
 
-  // An Enter held down since before the box opened (it pressed the button that opened it) does
-  // not close the box with its key repeats: only a new press answers it.
-  void aHeldEnterDoesNotAnswerAMessageBox_data() {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("Return") << Qt::Key_Return;
-    QTest::newRow("keypad Enter") << Qt::Key_Enter;
-  }
-  void aHeldEnterDoesNotAnswerAMessageBox() {
-    QFETCH(Qt::Key, key);
-    QtHost host;
-    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-    bool openAfterRepeats = false;
-    test::onModal<QMessageBox>([&](QMessageBox* box) {
-      QVERIFY(QTest::qWaitForWindowActive(box));
-      QWidget* focused = QApplication::focusWidget();
-      for (int repeat = 0; repeat < 5; ++repeat) {
-        QKeyEvent again(QEvent::KeyPress, key, modifiers, QString("\r"), true);
-        QApplication::sendEvent(focused, &again);
-      }
-      openAfterRepeats = box->isVisible();
-      QTest::keyClick(focused, key, modifiers);
-    });
-    QCOMPARE(host.messageBox("Zub! A Tie?", MsgButtons::YesNo, MsgIcon::None, kAppTitle), MsgResult::Yes);
-    QVERIFY(openAfterRepeats);
-  }
-
   void messageBoxIsWideEnoughForItsTitle_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");

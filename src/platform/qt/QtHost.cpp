@@ -11,7 +11,6 @@
 #include <QTime>
 #include <QWidget>
 
-#include "platform/qt/FocusedButton.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/ModelView.h"
 #include "platform/qt/TextCodec.h"
@@ -103,7 +102,6 @@ MsgResult QtHost::messageBox(const std::string& text, MsgButtons buttons, MsgIco
       break;
   }
   widenForTitle(box);  // last: setting the icon lays the box out anew
-  const HeldEnterFilter heldEnter(box);
   switch (box.exec()) {
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/Host.h"
+#include "platform/qt/HeldEnterFilter.h"
 #include "platform/qt/SoundPlayer.h"
 
 namespace zub {
@@ -15,7 +16,8 @@ class FormView;
 
 class QtHost : public Host {
  public:
-  // programFolder holds the wave files of sounds 0 and 9; empty means they stay silent.
+  // programFolder holds the wave files of sounds 0 and 9; empty means they stay silent. Made after
+  // the QApplication: from here on a held Enter presses once in every window.
   explicit QtHost(std::filesystem::path programFolder = {});
 
   // How to build the view of each kind of window model.
@@ -46,6 +48,7 @@ class QtHost : public Host {
   void showModels();
 
   QElapsedTimer clock_;
+  HeldEnterFilter heldEnter_;
   bool ended_ = false;
   SoundPlayer sounds_;
   std::unordered_map<std::type_index, std::function<FormView*(Form&)>> views_;
