@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
@@ -29,6 +30,21 @@ long statusKiB(const std::string& field) {
 // Sets the peak resident memory back to the current size.
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// Runs the benchmark's downloads; whether the last one kept its file, and the most the process's
+// peak resident memory rose over any one of them, in KiB.
+template <class Download>
+std::pair<bool, long> keptAndPeakRise(benchmark::State& state, Download download) {
+  bool kept = false;
+  long rise = 0;
+  for (auto _ : state) {
+    resetPeak();
+    const long before = statusKiB("VmRSS");
+    kept = download();
+    rise = std::max(rise, statusKiB("VmHWM") - before);
+  }
+  return {kept, rise};
+}
+
 // The program file from a server whose body has range(0) MB (decimal), against the program's cap
 // of 64 MiB; range(1) is 1 when the server announces the body's length, 0 when it sends the body
 // in chunks.
@@ -48,14 +64,8 @@ void BM_ProgramDownload(benchmark::State& state) {
   zub::CurlHttpClient inet(server.baseUrl());
   const std::string url = server.baseUrl() + "/zub/zub!dezez.new";
 
-  bool kept = false;
-  long rise = 0;
-  for (auto _ : state) {
-    resetPeak();
-    const long before = statusKiB("VmRSS");
-    kept = zub::DownloadFile(host, inet, url, folder.path(), zub::kProgramFileMaxBytes);
-    rise = std::max(rise, statusKiB("VmHWM") - before);
-  }
+  const auto [kept, rise] = keptAndPeakRise(
+      state, [&] { return zub::DownloadFile(host, inet, url, folder.path(), zub::kProgramFileMaxBytes); });
   state.counters["body MB"] = static_cast<double>(state.range(0));
   state.counters["announced"] = static_cast<double>(state.range(1));
   state.counters["kept"] = kept;
@@ -94,14 +104,9 @@ void BM_TrailerFlood(benchmark::State& state) {
   const zub::test::TempFolder folder;
   zub::test::WaitingHost host;
   zub::CurlHttpClient inet(server.baseUrl(), {.lowSpeedBytes = 1024, .lowSpeedMs = static_cast<int>(state.range(1))});
-  bool kept = false;
-  long rise = 0;
-  for (auto _ : state) {
-    resetPeak();
-    const long before = statusKiB("VmRSS");
-    kept = zub::DownloadFile(host, inet, server.baseUrl() + "/zub/ver.txt", folder.path(), zub::kVersionFileMaxBytes);
-    rise = std::max(rise, statusKiB("VmHWM") - before);
-  }
+  const auto [kept, rise] = keptAndPeakRise(state, [&] {
+    return zub::DownloadFile(host, inet, server.baseUrl() + "/zub/ver.txt", folder.path(), zub::kVersionFileMaxBytes);
+  });
   state.counters["kept"] = kept;
   state.counters["peak RSS rise MiB"] = static_cast<double>(rise) / 1024;
 }

@@ -65,6 +65,12 @@ QByteArray readAll(const QString& path) {
 // Every sound that has something to play, with its clip.
 const std::vector<std::pair<int, int>> kBuiltInClips = {{1, 0}, {1, 1}, {2, 0}, {3, 0}, {3, 1},
                                                         {4, 0}, {5, 0}, {6, 0}, {8, 0}};
+// And with the two from the program's folder.
+const std::vector<std::pair<int, int>> kEveryClip = [] {
+  std::vector<std::pair<int, int>> clips = kBuiltInClips;
+  clips.insert(clips.end(), {{0, 0}, {9, 0}});
+  return clips;
+}();
 
 void copyFolderSounds(const test::TempFolder& folder) {
   for (const char* name : {"Down.wav", "bam.wav"})
@@ -228,11 +234,9 @@ class SoundPlayerTest : public QObject {
     auto host = std::make_unique<QtHost>(folder.path());
     auto player = std::make_unique<SoundPlayer>(folder.path());
     SoundPlayer& sounds = throughHost ? host->sounds() : *player;
-    std::vector<std::pair<int, int>> clips = kBuiltInClips;
-    clips.insert(clips.end(), {{0, 0}, {9, 0}});
-    for (const auto& [sound, clip] : clips) sounds.play(sound, clip);
+    for (const auto& [sound, clip] : kEveryClip) sounds.play(sound, clip);
 
-    for (const auto& [sound, clip] : clips) {
+    for (const auto& [sound, clip] : kEveryClip) {
       const QSoundEffect* effect = sounds.effect(sound, clip);
       QVERIFY(effect);
       last[effect] = effect->status();
@@ -269,10 +273,8 @@ class SoundPlayerTest : public QObject {
     auto player = std::make_unique<SoundPlayer>(folder.path());
     SoundPlayer& sounds = throughHost ? host->sounds() : *player;
     if (played) {
-      std::vector<std::pair<int, int>> clips = kBuiltInClips;
-      clips.insert(clips.end(), {{0, 0}, {9, 0}});
-      for (const auto& [sound, clip] : clips) sounds.play(sound, clip);
-      for (const auto& [sound, clip] : clips) QTRY_COMPARE(sounds.effect(sound, clip)->status(), QSoundEffect::Ready);
+      for (const auto& [sound, clip] : kEveryClip) sounds.play(sound, clip);
+      for (const auto& [sound, clip] : kEveryClip) QTRY_COMPARE(sounds.effect(sound, clip)->status(), QSoundEffect::Ready);
     }
     bool ranMeanwhile = false;
     QMetaObject::invokeMethod(
