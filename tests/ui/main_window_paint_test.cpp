@@ -6,39 +6,18 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "app/GameApp.h"
 #include "game/ui/Backgrounds.h"
 #include "platform/Twips.h"
 #include "platform/qt/ControlLabel.h"
-#include "records/SettingsFile.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/VbColors.h"
 #include "support/BorderLine.h"
-#include "support/OnTheScreen.h"
-#include "support/TempFolder.h"
+#include "support/RunningGame.h"
 
 using namespace zub;
+using test::RunningGame;
 
 namespace {
-
-struct RunningGame {
-  explicit RunningGame(std::int16_t fontChoice = 0) {
-    folder.write("eng_dict.txt", "cat\r\ndog\r\n");
-    Settings settings;
-    settings.FontChoice = fontChoice;
-    folder.write("zubwords.ini", SettingsText(settings, settings.DiffChoice));
-    started = app.start();
-  }
-  // Started, and shown at the ratio asked for: a run meant for a scaled screen must not pass unscaled.
-  bool shownAsAsked() {
-    if (!started) return false;
-    app.host().pause(0);
-    return app.brelView().devicePixelRatioF() == test::askedRatio();
-  }
-  test::TempFolder folder;
-  GameApp app{folder.path()};
-  bool started = false;
-};
 
 bool near(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 90;
@@ -167,7 +146,9 @@ class MainWindowPaintTest : public QObject {
   }
   void everyBorderOnTheScreenIsWhole() {
     QFETCH(int, fontChoice);
-    RunningGame g(static_cast<std::int16_t>(fontChoice));
+    Settings settings;
+    settings.FontChoice = static_cast<std::int16_t>(fontChoice);
+    RunningGame g(settings);
     QVERIFY(g.shownAsAsked());
     BrelView& view = g.app.brelView();
     Brel& brel = g.app.brel();
