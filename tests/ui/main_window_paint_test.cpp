@@ -26,23 +26,6 @@ bool near(QColor a, QColor b) {
 const std::pair<Qt::Edge, const char*> kSides[] = {
     {Qt::TopEdge, "top"}, {Qt::BottomEdge, "bottom"}, {Qt::LeftEdge, "left"}, {Qt::RightEdge, "right"}};
 
-// Whether a visible sibling stacked above the label lies over this side of it. Neighbouring tiles
-// share their line: each overlaps the next by one pixel, and on the screen the upper one's line
-// stands for both.
-bool coveredFromAbove(const QWidget& label, Qt::Edge side) {
-  const QRect r = label.geometry();
-  const QRect strip = side == Qt::TopEdge      ? QRect(r.left(), r.top(), r.width(), 1)
-                      : side == Qt::BottomEdge ? QRect(r.left(), r.bottom(), r.width(), 1)
-                      : side == Qt::LeftEdge   ? QRect(r.left(), r.top(), 1, r.height())
-                                               : QRect(r.right(), r.top(), 1, r.height());
-  const QObjectList& siblings = label.parentWidget()->children();
-  for (qsizetype i = siblings.indexOf(&label) + 1; i < siblings.size(); ++i) {
-    const auto* above = qobject_cast<const QWidget*>(siblings[i]);
-    if (above && above->isVisible() && above->geometry().intersects(strip)) return true;
-  }
-  return false;
-}
-
 struct Comparison {
   int compared = 0, differ = 0;
 };
@@ -169,7 +152,7 @@ class MainWindowPaintTest : public QObject {
       const QRect device = test::devicePlace(*label);
       QStringList faults;
       for (const auto& [side, name] : kSides) {
-        if (coveredFromAbove(*label, side)) continue;  // the line there is the upper label's
+        if (!label->drawsSide(side)) continue;  // a neighbour's line; board_lines_test measures it
         const int thick = test::lineThickness(screen, device, side, ControlLabel::borderColour());
         const int off = test::offColour(screen, device, side, ControlLabel::borderColour());
         if (thick != line || off != 0) faults << QString("%1 %2 thick, %3 pixels off").arg(name).arg(thick).arg(off);
