@@ -20,14 +20,16 @@ inline QImage onTheScreen(QWidget& window) {
   return static_cast<const QImage*>(store)->convertToFormat(QImage::Format_RGB32);
 }
 
-// The device pixels a widget covers in its window: each edge falls on the device pixel it rounds
-// to, from the window's origin.
-inline QRect devicePlace(const QWidget& widget) {
+// The device pixels a widget covers in its window at a pixel ratio: each edge falls on the device
+// pixel it rounds to, from the window's origin.
+inline QRect devicePlace(const QWidget& widget, qreal ratio) {
   const QWidget& window = *widget.window();
-  const qreal ratio = window.devicePixelRatioF();
   const QRect place(widget.mapTo(&window, QPoint(0, 0)), widget.size());
   return {QPoint(qRound(place.left() * ratio), qRound(place.top() * ratio)),
           QPoint(qRound((place.right() + 1) * ratio) - 1, qRound((place.bottom() + 1) * ratio) - 1)};
 }
+
+// ... at the ratio of the window's screen.
+inline QRect devicePlace(const QWidget& widget) { return devicePlace(widget, widget.window()->devicePixelRatioF()); }
 
 }  // namespace zub::test

@@ -8,6 +8,7 @@
 #include "platform/qt/ControlLabel.h"
 #include "platform/qt/Fonts.h"
 #include "support/BorderLine.h"
+#include "support/OnTheScreen.h"
 
 using namespace zub;
 
@@ -167,6 +168,80 @@ class ControlLabelTest : public QObject {
     // The corners too.
     const int off = test::offColourRing(image, area, ControlLabel::borderColour());
     QVERIFY2(off == 0, qPrintable(QString("%1 outer pixels off the border colour").arg(off)));
+  }
+
+  // Two bordered labels that overlap by a pixel, as neighbouring tiles do, show one line there, as
+  // thick as either's line elsewhere: the upper label's. A side that another label lies over only
+  // at its corner, or in its middle, or that a hidden label or one without a border lies over,
+  // keeps its own line.
+  void neighboursShareOneLine_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QRect>("second");  // from the first label's top left corner
+    QTest::addColumn<bool>("above");    // the second is stacked above the first
+    QTest::addColumn<bool>("bordered");
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<int>("shared");  // the first label's side where the two show one line, if any
+    struct Case {
+      const char* name;
+      QRect second;
+      bool above, bordered, opaque, hidden;
+      int shared;
+    };
+    const QRect right(62, 0, 63, 27), below(0, 26, 63, 27), corner(62, 26, 63, 27), overSide(52, 0, 40, 27);
+    const Case cases[] = {
+        {"right, above", right, true, true, true, false, Qt::RightEdge},
+        {"below, above", below, true, true, true, false, Qt::BottomEdge},
+        {"right, under", right, false, true, true, false, Qt::RightEdge},
+        {"right, above, transparent", right, true, true, false, false, Qt::RightEdge},
+        {"below, under, transparent", below, false, true, false, false, Qt::BottomEdge},
+        {"across the corner, above", corner, true, true, true, false, 0},
+        {"over the side, above, transparent", overSide, true, true, false, false, 0},
+        {"right, above, hidden", right, true, true, true, true, 0},
+        {"right, above, no border, transparent", right, true, false, false, false, 0},
+    };
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+      for (const QPoint at : {QPoint(3, 5), QPoint(10, 14), QPoint(7, 1), QPoint(4, 4)})
+        for (const Case& c : cases)
+          QTest::addRow("%s at %d,%d, ratio %g", c.name, at.x(), at.y(), ratio)
+              << ratio << at << c.second << c.above << c.bordered << c.opaque << c.hidden << c.shared;
+  }
+  void neighboursShareOneLine() {
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, at);
+    QFETCH(QRect, second);
+    QFETCH(bool, above);
+    QFETCH(bool, bordered);
+    QFETCH(bool, opaque);
+    QFETCH(bool, hidden);
+    QFETCH(int, shared);
+    QWidget window;
+    window.resize(at.x() + 140, at.y() + 70);
+    Shown one(QSize(63, 27), true), two(second.size(), bordered);
+    one.label.setParent(&window);
+    one.label.move(at);
+    two.label.setParent(&window);
+    two.label.move(at + second.topLeft());
+    two.label.clear();  // no text of its own over the first label's line
+    two.label.setAutoFillBackground(opaque);
+    if (!above) two.label.stackUnder(&one.label);
+    two.label.setVisible(!hidden);
+    const QImage image = paintedIn(window, ratio);
+    const int line = std::max(1, qRound(ratio));
+    const QRect first = test::devicePlace(one.label, ratio);
+    if (shared) {
+      const test::Across between =
+          test::lineBetween(image, first, test::devicePlace(two.label, ratio), Qt::Edge(shared), ControlLabel::borderColour());
+      QVERIFY2(between.even(line), qPrintable(QString("line between %1 device pixels thick; want %2").arg(between.text()).arg(line)));
+    }
+    // Every other side of the first label shows its own line whole.
+    const test::Thickness thick = test::lineThickness(image, first, ControlLabel::borderColour());
+    const std::pair<Qt::Edge, int> sides[] = {
+        {Qt::TopEdge, thick.top}, {Qt::LeftEdge, thick.left}, {Qt::RightEdge, thick.right}, {Qt::BottomEdge, thick.bottom}};
+    for (const auto& [side, got] : sides)
+      QVERIFY2(side == shared || got == line,
+               qPrintable(QString("first label's line %1; want %2 on each side but a shared one").arg(thick.text()).arg(line)));
   }
 
   void aLabelWithoutBorderHasNone_data() { aBorderTakesEveryOuterDevicePixel_data(); }

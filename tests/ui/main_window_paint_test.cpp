@@ -6,39 +6,18 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "app/GameApp.h"
 #include "game/ui/Backgrounds.h"
 #include "platform/Twips.h"
 #include "platform/qt/ControlLabel.h"
-#include "records/SettingsFile.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/VbColors.h"
 #include "support/BorderLine.h"
-#include "support/OnTheScreen.h"
-#include "support/TempFolder.h"
+#include "support/RunningGame.h"
 
 using namespace zub;
+using test::RunningGame;
 
 namespace {
-
-struct RunningGame {
-  explicit RunningGame(std::int16_t fontChoice = 0) {
-    folder.write("eng_dict.txt", "cat\r\ndog\r\n");
-    Settings settings;
-    settings.FontChoice = fontChoice;
-    folder.write("zubwords.ini", SettingsText(settings, settings.DiffChoice));
-    started = app.start();
-  }
-  // Started, and shown at the ratio asked for: a run meant for a scaled screen must not pass unscaled.
-  bool shownAsAsked() {
-    if (!started) return false;
-    app.host().pause(0);
-    return app.brelView().devicePixelRatioF() == test::askedRatio();
-  }
-  test::TempFolder folder;
-  GameApp app{folder.path()};
-  bool started = false;
-};
 
 bool near(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 90;
@@ -46,23 +25,6 @@ bool near(QColor a, QColor b) {
 
 const std::pair<Qt::Edge, const char*> kSides[] = {
     {Qt::TopEdge, "top"}, {Qt::BottomEdge, "bottom"}, {Qt::LeftEdge, "left"}, {Qt::RightEdge, "right"}};
-
-// Whether a visible sibling stacked above the label lies over this side of it. Neighbouring tiles
-// share their line: each overlaps the next by one pixel, and on the screen the upper one's line
-// stands for both.
-bool coveredFromAbove(const QWidget& label, Qt::Edge side) {
-  const QRect r = label.geometry();
-  const QRect strip = side == Qt::TopEdge      ? QRect(r.left(), r.top(), r.width(), 1)
-                      : side == Qt::BottomEdge ? QRect(r.left(), r.bottom(), r.width(), 1)
-                      : side == Qt::LeftEdge   ? QRect(r.left(), r.top(), 1, r.height())
-                                               : QRect(r.right(), r.top(), 1, r.height());
-  const QObjectList& siblings = label.parentWidget()->children();
-  for (qsizetype i = siblings.indexOf(&label) + 1; i < siblings.size(); ++i) {
-    const auto* above = qobject_cast<const QWidget*>(siblings[i]);
-    if (above && above->isVisible() && above->geometry().intersects(strip)) return true;
-  }
-  return false;
-}
 
 struct Comparison {
   int compared = 0, differ = 0;
@@ -167,7 +129,9 @@ class MainWindowPaintTest : public QObject {
   }
   void everyBorderOnTheScreenIsWhole() {
     QFETCH(int, fontChoice);
-    RunningGame g(static_cast<std::int16_t>(fontChoice));
+    Settings settings;
+    settings.FontChoice = static_cast<std::int16_t>(fontChoice);
+    RunningGame g(settings);
     QVERIFY(g.shownAsAsked());
     BrelView& view = g.app.brelView();
     Brel& brel = g.app.brel();
@@ -188,7 +152,7 @@ class MainWindowPaintTest : public QObject {
       const QRect device = test::devicePlace(*label);
       QStringList faults;
       for (const auto& [side, name] : kSides) {
-        if (coveredFromAbove(*label, side)) continue;  // the line there is the upper label's
+        if (!label->drawsSide(side)) continue;  // a neighbour's line; board_lines_test measures it
         const int thick = test::lineThickness(screen, device, side, ControlLabel::borderColour());
         const int off = test::offColour(screen, device, side, ControlLabel::borderColour());
         if (thick != line || off != 0) faults << QString("%1 %2 thick, %3 pixels off").arg(name).arg(thick).arg(off);

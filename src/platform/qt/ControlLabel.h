@@ -13,13 +13,20 @@ class ControlLabel : public QLabel {
   void setSingleBorder(bool on);
   bool singleBorder() const { return frameShape() == QFrame::Box; }
   static QColor borderColour();
+  // Whether the label draws its line along this side. Neighbouring tiles overlap by a pixel and
+  // share the line there: a side is left to a shown bordered sibling stacked above whose own line
+  // lies along the whole of it, and which draws that line.
+  bool drawsSide(Qt::Edge side) const;
 
  protected:
+  bool event(QEvent* event) override;
   void initStyleOption(QStyleOptionFrame* option) const override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void paintBorder(QPainter& painter) const;
+  void repaintLabelsBelow(const QRect& place) const;
+  QRect lastPlace_;  // where the labels below were last told of the label
 };
 
 }  // namespace zub
