@@ -1,7 +1,7 @@
 // The lines of the board where the screen shows them. Neighbouring tiles overlap by a pixel and
 // share the line there; wherever their edges fall inside device pixels, every line between two
 // tiles is as thick as the line at the board's edge, the ratio rounded, also after tiles were
-// hidden, shown or moved and only what changed was painted again. The program runs again on
+// hidden, shown, moved or lost their border and only what changed was painted again. The program runs again on
 // scaled screens (tests/ui/CMakeLists.txt).
 #include <QtTest>
 
@@ -130,41 +130,50 @@ class BoardLinesTest : public QObject {
     QVERIFY2(lines.even(line), qPrintable(QString("line %1 wanted: %2").arg(line).arg(lines.text())));
   }
 
-  // A tile hidden gives the sides it covered back to the tile under it, and shown again takes them:
-  // the event loop's next pass paints only what changed.
+  // A tile hidden, or without its border, gives the sides it covered back to the tile under it, and
+  // shown again, or bordered again, takes them: the event loop's next pass paints only what changed.
   void aTileHiddenOrShownLeavesTheLinesAroundItWhole_data() {
     QTest::addColumn<int>("boardChoice");
     QTest::addColumn<int>("fontChoice");
+    QTest::addColumn<bool>("hidden");  // else its border goes
     for (int board = 1; board <= 3; ++board)
-      for (int font = 0; font <= 2; ++font) QTest::addRow("%s board, %s font", kBoards[board - 1], kFonts[font]) << board << font;
+      for (int font = 0; font <= 2; ++font) {
+        QTest::addRow("%s board, %s font, hidden", kBoards[board - 1], kFonts[font]) << board << font << true;
+        QTest::addRow("%s board, %s font, no border", kBoards[board - 1], kFonts[font]) << board << font << false;
+      }
   }
   void aTileHiddenOrShownLeavesTheLinesAroundItWhole() {
     QFETCH(int, boardChoice);
     QFETCH(int, fontChoice);
+    QFETCH(bool, hidden);
     RunningGame g(settingsFor(boardChoice, fontChoice));
     QVERIFY(g.shownAsAsked());
     Brel& brel = g.app.brel();
     BrelView& view = g.app.brelView();
-    deal(brel, false);
+    // Blank slots where a border goes: an opaque tile hides what lies under it, border or not.
+    deal(brel, !hidden);
     g.app.host().pause(0);
     const int line = lineFor(view);
     // A tile in the middle of the board, and the tiles over its top and its right side.
     const int under = (brel.BoardCols / 2 - 1) * brel.TileStride + brel.BoardRows / 2 - 1;
     const int over[] = {under + 1, under + brel.TileStride};
     const auto passWith = [&](bool shown) {
-      for (int i : over) brel.Col[static_cast<std::size_t>(i)].Visible = shown;
-      view.sync();
+      for (int i : over) {
+        if (hidden) brel.Col[static_cast<std::size_t>(i)].Visible = shown;
+        else dynamic_cast<ControlLabel&>(*view.tile(i)).setSingleBorder(shown);
+      }
+      if (hidden) view.sync();
       QCoreApplication::processEvents();
     };
 
     passWith(false);
-    QVERIFY(!view.tile(over[0])->isVisible());
+    QCOMPARE(view.tile(over[0])->isVisible(), !hidden);
     const QImage screen = test::onTheScreen(view);
     // Whole along its length; a corner may lie under the tile across it, stacked above.
     const test::Thickness thick = test::lineThickness(screen, test::devicePlace(*view.tile(under)), ControlLabel::borderColour());
     QVERIFY2(thick.all(line), qPrintable(QString("line thickness %1; want %2").arg(thick.text()).arg(line)));
-    const GridLines hidden = gridLines(view, brel);
-    QVERIFY2(hidden.even(line), qPrintable(QString("line %1 wanted: %2").arg(line).arg(hidden.text())));
+    const GridLines without = gridLines(view, brel);
+    QVERIFY2(without.even(line), qPrintable(QString("line %1 wanted: %2").arg(line).arg(without.text())));
 
     passWith(true);
     const GridLines again = gridLines(view, brel);

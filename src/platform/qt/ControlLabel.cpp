@@ -80,9 +80,12 @@ bool ControlLabel::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ZOrderChange:
-      if (lastPlace_ != geometry()) repaintLabelsBelow(lastPlace_);
+      // Only a bordered label takes sides from the labels under it.
+      if (singleBorder()) {
+        if (lastPlace_ != geometry()) repaintLabelsBelow(lastPlace_);
+        repaintLabelsBelow(geometry());
+      }
       lastPlace_ = geometry();
-      repaintLabelsBelow(lastPlace_);
       break;
     default:
       break;
