@@ -252,7 +252,7 @@ class TestHttpServer {
 
   // Whether the client lets the body come packed: it names deflate or any coding, or, as HTTP
   // allows a server to read it, it names no coding at all.
-  static bool acceptsDeflate(std::string request) {
+  static bool letsBodyComePacked(std::string request) {
     std::transform(request.begin(), request.end(), request.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::size_t field = request.find("\r\naccept-encoding:");
     if (field == std::string::npos) return true;
@@ -277,7 +277,7 @@ class TestHttpServer {
       const auto found = routes_.find(path);
       if (found != routes_.end()) r = found->second;
     }
-    const bool packed = !r.deflated.empty() && acceptsDeflate(request);
+    const bool packed = !r.deflated.empty() && letsBodyComePacked(request);
     if (packed) r.body = r.deflated;
     if (r.mode == Mode::CloseAtOnce) return;
     if (r.delayMs > 0 && !sleepMs(r.delayMs)) return;

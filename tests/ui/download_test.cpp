@@ -55,6 +55,9 @@ constexpr HttpLimits kScaledLimits{.lowSpeedBytes = 1024, .lowSpeedMs = kWindowM
 
 // The file the written-out replies carry, 46 bytes.
 const QByteArray kFile = "eins\r\nzwei\r\ndrei\r\nvier\r\nfuenf\r\nsechs\r\nsieben\r\n";
+// A reply that sends the file in one chunk: its head, and the reply up to where its trailer begins.
+const QByteArray kChunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+const QByteArray kChunkedUpToTrailer = kChunkedHead + "2e\r\n" + kFile + "\r\n0\r\n";
 
 // Bytes that tell their place in the body.
 std::string patterned(std::size_t size) {
@@ -326,8 +329,7 @@ class DownloadTest : public QObject {
         << ok + "Content-Length: 99999999999\r\nTransfer-Encoding: chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\n\r\n"
         << false << true << QByteArray();
     QTest::newRow("chunked, a short trailer")
-        << ok + "Transfer-Encoding: chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\nX-Checksum: 1234\r\n\r\n" << false
-        << true << QByteArray();
+        << kChunkedUpToTrailer + "X-Checksum: 1234\r\n\r\n" << false << true << QByteArray();
     // The bound on a head and trailer: a hop just within it is taken, one just past it is not,
     // and every hop has a bound of its own.
     const auto filler = [](qsizetype bytes) {  // 100-byte field lines, as many as fit
@@ -336,17 +338,18 @@ class DownloadTest : public QObject {
         lines += line;
       return lines;
     };
-    const QByteArray chunkedHead = ok + "Transfer-Encoding: chunked\r\n\r\n";
-    const QByteArray lastChunk = "2e\r\n" + kFile + "\r\n0\r\n";
     // A trailer that brings the head and trailer to within a line short of `total` bytes.
-    const auto trailerTo = [&](qsizetype total) { return filler(total - chunkedHead.size() - 2) + "\r\n"; };
+    const auto trailerTo = [&](qsizetype total) { return filler(total - kChunkedHead.size() - 2) + "\r\n"; };
     QTest::newRow("head and trailer 200 bytes within the bound")
-        << chunkedHead + lastChunk + trailerTo(kMaxHeadBytes - 200) << false << true << QByteArray();
+        << kChunkedUpToTrailer + trailerTo(kMaxHeadBytes - 200) << false << true << QByteArray();
     QTest::newRow("head and trailer 200 bytes past the bound")
-        << chunkedHead + lastChunk + trailerTo(kMaxHeadBytes + 200) << true << false << QByteArray();
+        << kChunkedUpToTrailer + trailerTo(kMaxHeadBytes + 200) << true << false << QByteArray();
     QTest::newRow("a head 200 bytes past the bound")
         << withLength(filler(kMaxHeadBytes + 200 - ok.size()) + "Content-Length: 46\r\n") << true << false
         << QByteArray();
+    QTest::newRow("a 103 with a 40 KiB head, then the file with a 40 KiB head")
+        << "HTTP/1.1 103 Early Hints\r\n" + filler(40 << 10) + "\r\n" + withLength(filler(40 << 10) + "Content-Length: 46\r\n")
+        << true << false << QByteArray();
     QTest::newRow("302 with a 40 KiB head, then the file with a 40 KiB head")
         << "HTTP/1.1 302 Found\r\nLocation: moved.txt\r\n" + filler(40 << 10) + "Content-Length: 0\r\n\r\n" << true
         << true << withLength(filler(40 << 10) + "Content-Length: 46\r\n");
@@ -380,9 +383,8 @@ class DownloadTest : public QObject {
   void aHeadOrTrailerWithoutEndFailsAtItsBound_data() {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QByteArray>("line");  // sent over and over after the reply
-    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2e\r\n" + kFile + "\r\n0\r\n";
-    QTest::newRow("a trailer of short lines") << chunked << QByteArray("a:\r\n");
-    QTest::newRow("a trailer of long lines") << chunked << "X-Filler: " + QByteArray(1000, 'q') + "\r\n";
+    QTest::newRow("a trailer of short lines") << kChunkedUpToTrailer << QByteArray("a:\r\n");
+    QTest::newRow("a trailer of long lines") << kChunkedUpToTrailer << "X-Filler: " + QByteArray(1000, 'q') + "\r\n";
     QTest::newRow("interim heads") << QByteArray("HTTP/1.1 100 Continue\r\n\r\n")
                                    << QByteArray("HTTP/1.1 102 Processing\r\n\r\n");
   }
