@@ -3,7 +3,7 @@
 // keyboard (if any), spontaneously, with the X server's time stamp in milliseconds. A held key
 // repeats as a release and a press that carry one time stamp; the link marks both as repeats only
 // when it had already read the press as it handled the release, so on a busy desktop some come
-// unmarked.
+// unmarked. Unstamped, every event carries time stamp 0, as Qt's own test keys do.
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
@@ -13,7 +13,7 @@ namespace zub::test {
 
 class X11Keyboard {
  public:
-  explicit X11Keyboard(Qt::Key key) : key_(key) {}
+  explicit X11Keyboard(Qt::Key key, bool stamped = true) : key_(key), stamped_(stamped) {}
 
   // A new stroke, some time after anything before.
   void press() {
@@ -40,15 +40,17 @@ class X11Keyboard {
     const Qt::KeyboardModifiers modifiers = key_ == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     const QString text = key_ == Qt::Key_Return || key_ == Qt::Key_Enter ? QStringLiteral("\r") : QString();
     // A press may be a shortcut first, as the link asks before it delivers the press.
-    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(window, time_, key_, modifiers, text, autoRepeat))
+    const ulong time = stamped_ ? time_ : 0;
+    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(window, time, key_, modifiers, text, autoRepeat))
       return;
     QKeyEvent event(type, key_, modifiers, text, autoRepeat);
-    event.setTimestamp(time_);
+    event.setTimestamp(time);
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(window, &event);
   }
 
   Qt::Key key_;
+  bool stamped_;
   ulong time_ = 5000;
 };
 

@@ -67,16 +67,15 @@ void repeatOnTheList(X11Keyboard& keys, bool marked, int& shown, bool& openAfter
   });
 }
 
-using Row = std::function<void(Qt::Key, bool marked)>;
+using Row = std::function<void(X11Keyboard& keys, bool marked)>;
 
 // Each row holds Enter down where one press opens or does something, and checks that it did it once.
 const std::vector<std::pair<const char*, Row>> kRows = {
-    {"Pass in a two-player game", [](Qt::Key key, bool marked) {
+    {"Pass in a two-player game", [](X11Keyboard& keys, bool marked) {
        PassButton w;
        QVERIFY(w.ready());
        QSignalSpy clicks(w.pass, &QAbstractButton::clicked);
        const int first = w.brel.game.CurPlayer;
-       X11Keyboard keys(key);
        keys.press();
        keys.repeat(kRepeats, marked);
        keys.release();
@@ -85,9 +84,8 @@ const std::vector<std::pair<const char*, Row>> kRows = {
        QVERIFY(!w.brel.game.GameOver);
      }},
     // The press that opened the box went to the window behind it; only a new press answers it.
-    {"a message box", [](Qt::Key key, bool marked) {
+    {"a message box", [](X11Keyboard& keys, bool marked) {
        QtHost host;
-       X11Keyboard keys(key);
        bool openAfterRepeats = false;
        onModal<QMessageBox>([&](QMessageBox* box) {
          QVERIFY(QTest::qWaitForWindowActive(box));
@@ -101,10 +99,9 @@ const std::vector<std::pair<const char*, Row>> kRows = {
        QVERIFY(openAfterRepeats);
      }},
     // OK, focused as the window opens, takes the name; the list that follows has a default button.
-    {"the high-score name window's OK", [](Qt::Key key, bool marked) {
+    {"the high-score name window's OK", [](X11Keyboard& keys, bool marked) {
        Records r;
        r.game.PlayerNames = {"", "P1", "Pat"};
-       X11Keyboard keys(key);
        int shown = 0;
        bool openAfterRepeats = false;
        onModal<HSInfoView>([&](HSInfoView* v) {
@@ -119,11 +116,10 @@ const std::vector<std::pair<const char*, Row>> kRows = {
        QVERIFY(openAfterRepeats);
      }},
     // Enter in the answer box is the box's default OK.
-    {"the input box's answer box", [](Qt::Key key, bool marked) {
+    {"the input box's answer box", [](X11Keyboard& keys, bool marked) {
        Records r;
        r.game.BestWord = "quiz";
        r.game.BestWordScore = 5;
-       X11Keyboard keys(key);
        int shown = 0;
        bool openAfterRepeats = false;
        onModal<InputBoxView>([&](InputBoxView* v) {
@@ -153,17 +149,22 @@ class HeldEnterTest : public QObject {
     QTest::addColumn<Row>("row");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("stamped");
     for (const auto& [name, row] : kRows)
       for (const auto& [keyName, key] : {std::pair{"Return", Qt::Key_Return}, std::pair{"keypad Enter", Qt::Key_Enter}}) {
-        QTest::addRow("%s, %s, repeats marked", name, keyName) << row << key << true;
-        QTest::addRow("%s, %s, repeats unmarked", name, keyName) << row << key << false;
+        QTest::addRow("%s, %s, repeats marked", name, keyName) << row << key << true << true;
+        QTest::addRow("%s, %s, repeats unmarked", name, keyName) << row << key << false << true;
+        // Where keys carry no time stamp (Qt's own test keys), the mark alone tells a repeat.
+        QTest::addRow("%s, %s, repeats marked, no time stamps", name, keyName) << row << key << true << false;
       }
   }
   void aHeldEnterPressesOnce() {
     QFETCH(Row, row);
     QFETCH(Qt::Key, key);
     QFETCH(bool, marked);
-    row(key, marked);
+    QFETCH(bool, stamped);
+    X11Keyboard keys(key, stamped);
+    row(keys, marked);
   }
 
   // Two strokes in a row press twice, the second as soon after the first release as may be:
