@@ -39,11 +39,21 @@ void deal(Brel& brel, bool blanks) {
     }
 }
 
+// The game shown at the asked ratio, its board dealt and painted.
+bool dealtAndShown(RunningGame& g, bool blanks) {
+  if (!g.shownAsAsked()) return false;
+  deal(g.app.brel(), blanks);
+  g.app.host().pause(0);
+  return true;
+}
+
 // How many of the board's lines show each thickness in device pixels, a line counted once across
-// the whole board; one that is not the same all along counts under its thicknesses joined.
+// the whole board; one that is not the same all along counts under its thicknesses joined. Each
+// should be `line` thick: the ratio rounded.
 struct GridLines {
   QMap<QString, int> rows, columns, edges;
-  bool even(int line) const {
+  int line = 0;
+  bool even() const {
     const QString want = QString::number(line);
     for (const QMap<QString, int>* m : {&rows, &columns, &edges})
       if (m->size() != 1 || m->firstKey() != want) return false;
@@ -55,9 +65,12 @@ struct GridLines {
       for (auto i = m.begin(); i != m.end(); ++i) parts << QString("%1 x %2 px").arg(i.value()).arg(i.key());
       return parts.join(", ");
     };
-    return QString("between rows %1; between columns %2; at the edge %3").arg(listed(rows), listed(columns), listed(edges));
+    return QString("line %1 wanted: between rows %2; between columns %3; at the edge %4")
+        .arg(QString::number(line), listed(rows), listed(columns), listed(edges));
   }
 };
+
+int lineFor(const QWidget& window) { return std::max(1, qRound(window.devicePixelRatioF())); }
 
 GridLines gridLines(BrelView& view, const Brel& brel) {
   const QImage screen = test::onTheScreen(view);
@@ -94,10 +107,8 @@ GridLines gridLines(BrelView& view, const Brel& brel) {
     }
     return m;
   };
-  return {counted(rows), counted(columns), counted(edges)};
+  return {counted(rows), counted(columns), counted(edges), lineFor(view)};
 }
-
-int lineFor(const QWidget& window) { return std::max(1, qRound(window.devicePixelRatioF())); }
 
 }  // namespace
 
@@ -122,12 +133,9 @@ class BoardLinesTest : public QObject {
     QFETCH(int, fontChoice);
     QFETCH(bool, blanks);
     RunningGame g(settingsFor(boardChoice, fontChoice));
-    QVERIFY(g.shownAsAsked());
-    deal(g.app.brel(), blanks);
-    g.app.host().pause(0);
-    const int line = lineFor(g.app.brelView());
+    QVERIFY(dealtAndShown(g, blanks));
     const GridLines lines = gridLines(g.app.brelView(), g.app.brel());
-    QVERIFY2(lines.even(line), qPrintable(QString("line %1 wanted: %2").arg(line).arg(lines.text())));
+    QVERIFY2(lines.even(), qPrintable(lines.text()));
   }
 
   // A tile hidden, or without its border, gives the sides it covered back to the tile under it, and
@@ -147,12 +155,10 @@ class BoardLinesTest : public QObject {
     QFETCH(int, fontChoice);
     QFETCH(bool, hidden);
     RunningGame g(settingsFor(boardChoice, fontChoice));
-    QVERIFY(g.shownAsAsked());
+    // Blank slots where a border goes: an opaque tile hides what lies under it, border or not.
+    QVERIFY(dealtAndShown(g, !hidden));
     Brel& brel = g.app.brel();
     BrelView& view = g.app.brelView();
-    // Blank slots where a border goes: an opaque tile hides what lies under it, border or not.
-    deal(brel, !hidden);
-    g.app.host().pause(0);
     const int line = lineFor(view);
     // A tile in the middle of the board, and the tiles over its top and its right side.
     const int under = (brel.BoardCols / 2 - 1) * brel.TileStride + brel.BoardRows / 2 - 1;
@@ -173,11 +179,11 @@ class BoardLinesTest : public QObject {
     const test::Thickness thick = test::lineThickness(screen, test::devicePlace(*view.tile(under)), ControlLabel::borderColour());
     QVERIFY2(thick.all(line), qPrintable(QString("line thickness %1; want %2").arg(thick.text()).arg(line)));
     const GridLines without = gridLines(view, brel);
-    QVERIFY2(without.even(line), qPrintable(QString("line %1 wanted: %2").arg(line).arg(without.text())));
+    QVERIFY2(without.even(), qPrintable(without.text()));
 
     passWith(true);
     const GridLines again = gridLines(view, brel);
-    QVERIFY2(again.even(line), qPrintable(QString("line %1 wanted: %2").arg(line).arg(again.text())));
+    QVERIFY2(again.even(), qPrintable(again.text()));
   }
 
   // Another board size moves the tiles and hides some or shows more, all in one pass.
@@ -194,19 +200,16 @@ class BoardLinesTest : public QObject {
     QFETCH(int, to);
     QFETCH(int, fontChoice);
     RunningGame g(settingsFor(from, fontChoice));
-    QVERIFY(g.shownAsAsked());
+    QVERIFY(dealtAndShown(g, false));
     Brel& brel = g.app.brel();
     BrelView& view = g.app.brelView();
-    deal(brel, false);
-    g.app.host().pause(0);
     brel.settings.BoardChoice = static_cast<std::int16_t>(to);
     brel.resizer();
     deal(brel, false);
     view.sync();
     QCoreApplication::processEvents();
-    const int line = lineFor(view);
     const GridLines lines = gridLines(view, brel);
-    QVERIFY2(lines.even(line), qPrintable(QString("line %1 wanted: %2").arg(line).arg(lines.text())));
+    QVERIFY2(lines.even(), qPrintable(lines.text()));
   }
 };
 
