@@ -119,6 +119,31 @@ BENCHMARK(BM_TrailerFlood)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The same over HTTP/2: a stream with a length, range(0) bytes of the 5-byte version file, then a
+// trailer whose fields never end (CONTINUATION frames without end), under the game's window. How
+// the download ended, how long it took and how far the peak memory rose.
+void BM_TrailerFloodHttp2(benchmark::State& state) {
+  namespace h2 = zub::test::h2;
+  zub::test::TestHttpServer server(zub::test::TestHttpServer::Tls{.h2 = true});
+  const h2::Fields fields(160, {"x-filler", std::string(86, 'q')});
+  zub::test::TestHttpServer::Route route;
+  route.raw = h2::frame(h2::kHeaders, h2::kEndHeaders, 1, h2::headerBlock(200, {{"content-length", "5"}})) +
+              h2::frame(h2::kData, 0, 1, std::string("2.2\r\n").substr(0, static_cast<std::size_t>(state.range(0)))) +
+              h2::frame(h2::kHeaders, h2::kEndStream, 1, h2::fieldBlock(fields));
+  route.rawTail = h2::frame(h2::kContinuation, 0, 1, h2::fieldBlock(fields));
+  route.repeats = zub::test::TestHttpServer::kEndless;
+  server.h2Route(route);
+  const zub::test::TempFolder folder;
+  zub::test::WaitingHost host;
+  zub::CurlHttpClient inet(server.baseUrl(), {}, zub::test::TestTls::instance().caFile);
+  const auto [kept, rise] = keptAndPeakRise(state, [&] {
+    return zub::DownloadFile(host, inet, server.baseUrl() + "/zub/ver.txt", folder.path(), zub::kVersionFileMaxBytes);
+  });
+  state.counters["kept"] = kept;
+  state.counters["peak RSS rise MiB"] = static_cast<double>(rise) / 1024;
+}
+BENCHMARK(BM_TrailerFloodHttp2)->Arg(5)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK(BM_ProgramDownload)
     ->Args({200, 1})
     ->Args({200, 0})

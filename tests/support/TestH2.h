@@ -62,10 +62,10 @@ inline std::string hpackInteger(std::size_t value, int prefixBits, std::uint8_t 
 }
 inline std::string hpackString(std::string_view text) { return hpackInteger(text.size(), 7, 0) + std::string(text); }
 
-// The fields of an answer's head, none of them added to the client's table: ":status" and each of
-// `fields` (lower-case names) as literals, naming by the static table the names it has for them.
-inline std::string headerBlock(int status, const Fields& fields) {
-  std::string block = status == 200 ? std::string(1, '\x88') : hpackInteger(8, 4, 0) + hpackString(std::to_string(status));
+// Fields (lower-case names) as literals, none of them added to the client's table, naming by the
+// static table the names it has for them: a trailer's block, or the rest of a head's.
+inline std::string fieldBlock(const Fields& fields) {
+  std::string block;
   static const std::pair<std::string_view, int> kStaticNames[] = {
       {"content-encoding", 26}, {"content-length", 28}, {"content-type", 31}, {"location", 46}};
   for (const auto& [name, value] : fields) {
@@ -76,6 +76,12 @@ inline std::string headerBlock(int status, const Fields& fields) {
     block += hpackString(value);
   }
   return block;
+}
+
+// The fields of an answer's head: ":status", then `fields`.
+inline std::string headerBlock(int status, const Fields& fields) {
+  return (status == 200 ? std::string(1, '\x88') : hpackInteger(8, 4, 0) + hpackString(std::to_string(status))) +
+         fieldBlock(fields);
 }
 
 // The server's side of one HTTP/2 connection.
